@@ -1,0 +1,61 @@
+#include "platform/AppContext.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+namespace {
+QString gProgramDirOverride;
+QLocale gLocale = QLocale::system();
+bool gTerminateRequested = false;
+std::function<void()> gTerminateHandler;
+} // namespace
+
+QString ProgramDir()
+{
+    if (!gProgramDirOverride.isEmpty())
+        return gProgramDirOverride;
+    return QCoreApplication::applicationDirPath();
+}
+
+void SetProgramDirForTesting(const QString &dir)
+{
+    gProgramDirOverride = dir;
+}
+
+const QLocale &AppLocale()
+{
+    return gLocale;
+}
+
+void SetAppLocale(const QLocale &locale)
+{
+    gLocale = locale;
+}
+
+void RequestTerminate()
+{
+    gTerminateRequested = true;
+    if (gTerminateHandler) {
+        gTerminateHandler();
+        return;
+    }
+    // exit() rather than quit(): quit() would first ask the windows to close,
+    // and the main window's close handler must not save settings after such a failure.
+    if (auto *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+}
+
+bool TerminateRequested()
+{
+    return gTerminateRequested;
+}
+
+void SetTerminateHandlerForTesting(std::function<void()> handler)
+{
+    gTerminateHandler = std::move(handler);
+}
+
+void ResetTerminateRequest()
+{
+    gTerminateRequested = false;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+#include <functional>
+
+// What the program reads from the platform it runs on: its own folder, the
+// regional settings taken at start, and the way to ask it to end. Tests
+// replace each of them.
+
+// Folder of the running executable, without a trailing separator.
+QString ProgramDir();
+void SetProgramDirForTesting(const QString &dir); // empty restores the real one
+
+// Regional settings as read once at program start.
+const QLocale &AppLocale();
+void SetAppLocale(const QLocale &locale);
+
+// Asks the message loop to end at its next turn; the caller's code path runs on.
+void RequestTerminate();
+bool TerminateRequested();
+void SetTerminateHandlerForTesting(std::function<void()> handler); // null restores the real one
+void ResetTerminateRequest();

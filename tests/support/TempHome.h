@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QTemporaryDir>
+
+// A throwaway home for one test: HOME and the XDG folders point into a
+// temporary folder, and the program folder is a "bin" folder inside it, so
+// nothing the test does reaches the real user's files. Undone on destruction.
+class TTempHome
+{
+public:
+    TTempHome();
+    ~TTempHome();
+    TTempHome(const TTempHome &) = delete;
+    TTempHome &operator=(const TTempHome &) = delete;
+
+    QString Path() const;          // the home folder
+    QString ProgramDir() const;    // where the program "runs" from
+    QString DocumentsDir() const;  // the Documents folder (not created)
+    QString ConfigDir() const;     // XDG_CONFIG_HOME (created)
+
+    // Puts the program's "nopreview.bmp" beside the program.
+    void InstallNoPreview() const;
+
+private:
+    void SetEnv(const char *name, const QString &value);
+
+    QTemporaryDir fDir;
+    QList<QPair<QByteArray, QByteArray>> fSavedEnv;
+    QList<QByteArray> fUnsetEnv;
+};

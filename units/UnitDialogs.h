@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/TaskDialog.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// A caller's button: caption and the value that ShowTaskDialog returns when it is pressed.
+using TTaskButton = QPair<QString, int>;
+using TTaskButtonList = QList<TTaskButton>;
+
+// Shows a task dialog with the caller's buttons presented in reverse list order and
+// returns the pressed button's value, or 4 when the dialog could not be shown.
+int ShowTaskDialog(const QString &title, const QString &instruction, const QString &content,
+                   TTaskDialogIcon icon, const TTaskButtonList &buttons, const QString &footer,
+                   int defaultValue);
+
+void ShowInformation(const QString &content, const QString &instruction = QString());
+void ShowWarning(const QString &content, const QString &instruction = QString());
+void ShowError(const QString &content, const QString &instruction = QString());
