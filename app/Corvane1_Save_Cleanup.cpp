@@ -1,1 +1,7 @@
-int main() { return 0; }
+#include "app/EditionProfile.h"
+#include "app/RunProgram.h"
+
+int main(int argc, char **argv)
+{
+    return RunProgram(argc, argv, Edition1Profile());
+}

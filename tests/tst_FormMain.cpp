@@ -1,5 +1,307 @@
-// Placeholder until this suite is written.
+#include "app/EditionProfile.h"
+#include "forms/FormMain.h"
+#include "platform/AppContext.h"
+#include "tests/support/DialogAnswerer.h"
+#include "tests/support/SaveFolderBuilder.h"
+#include "tests/support/TempHome.h"
+#include "units/UnitHelpers.h"
+#include "units/UnitOptions.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QtTest>
-class tst_FormMain : public QObject { Q_OBJECT };
+
+#include <unistd.h>
+
+namespace {
+QString Save2Folder(const TTempHome &home)
+{
+    return home.DocumentsDir() + "/Corvane 2/gamesaves";
+}
+
+QString Save1Folder(const TTempHome &home)
+{
+    return home.DocumentsDir() + "/The Corvane/saves";
+}
+
+QStringList Column(const QTreeWidget *list, int column)
+{
+    QStringList texts;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        texts << list->topLevelItem(i)->text(column);
+    return texts;
+}
+
+// The rows as "caption|cell|cell..." in name order, so folder order does not matter.
+QStringList Rows(const QTreeWidget *list)
+{
+    QStringList rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QStringList cells;
+        for (int c = 0; c < list->columnCount(); ++c)
+            cells << list->topLevelItem(i)->text(c);
+        rows << cells.join('|');
+    }
+    rows.sort();
+    return rows;
+}
+} // namespace
+
+class tst_FormMain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void listsTheSaveFolder();
+    void edition1ListsNames();
+    void columnsOnlyWiden();
+    void missingFolderIsReported_data();
+    void missingFolderIsReported();
+    void missingNoPreviewIsReported();
+    void refreshUsesTheCurrentSetting();
+    void closingWritesSettings();
+    void failedSaveKeepsWindowOpen();
+    void tabOrder();
+
+private:
+    std::unique_ptr<TEcranMain> Open(const TEditionProfile &profile);
+    template<typename T>
+    T *Control(const QString &name) const
+    {
+        T *control = fWindow->findChild<T *>(name);
+        if (!control)
+            qFatal("no control %s", qPrintable(name));
+        return control;
+    }
+
+    std::unique_ptr<TTempHome> fHome;
+    std::unique_ptr<TEcranMain> fWindow;
+};
+
+void tst_FormMain::init()
+{
+    fHome = std::make_unique<TTempHome>();
+    fHome->InstallNoPreview();
+    AppOptions = TOptions();
+    SetAppLocale(QLocale(QLocale::German, QLocale::Germany));
+}
+
+void tst_FormMain::cleanup()
+{
+    fWindow.reset();
+    fHome.reset();
+    SetAppLocale(QLocale::c());
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeModalWidget());
+}
+
+std::unique_ptr<TEcranMain> tst_FormMain::Open(const TEditionProfile &profile)
+{
+    auto window = std::make_unique<TEcranMain>(profile);
+    window->show();
+    return window;
+}
+
+void tst_FormMain::listsTheSaveFolder()
+{
+    TSaveFolderBuilder saves(Save2Folder(*fHome));
+    const QDateTime when(QDate(2011, 5, 20), QTime(14, 3, 9));
+    saves.AddFile("AutoSave_0001.sav", 1536, when);
+    saves.AddFile("Sauvegarde élan Ærø.sav", 2'500'000, when.addDays(-400));
+    saves.AddFile("Midnight.SAV", 999, QDateTime(QDate(2010, 1, 2), QTime(0, 0)));
+    saves.AddScreenshot("AutoSave_0001.bmp");
+    saves.AddFile("notes.txt", 10);
+    saves.AddFolder("Folder.sav"); // a plain folder is no savegame
+    saves.AddFolder("Locked.sav");
+    saves.MakeReadOnly("Locked.sav"); // a folder with another attribute is listed
+
+    fWindow = Open(Edition2Profile());
+    QCOMPARE(fWindow->windowTitle(), "Corvane 2 savegame manager v0.8");
+    QCOMPARE(Control<QLineEdit>("EditSaveDirectory")->text(), QDir::toNativeSeparators(Save2Folder(*fHome) + "/"));
+    const auto *list = Control<QTreeWidget>("ListViewSave");
+    QCOMPARE(list->headerItem()->text(0), "File");
+    QCOMPARE(list->columnCount(), 3);
+    const QString lockedDate = DateTimeText(QFileInfo(saves.Path("Locked.sav")).lastModified(), AppLocale(),
+                                            DateTimeFormat(AppLocale()));
+    QCOMPARE(Rows(list), QStringList({"AutoSave_0001.sav|1,5 KB|20.05.2011 14:03:09", "Locked.sav|0 Bytes|" + lockedDate,
+                                      "Midnight.SAV|999 Bytes|02.01.2010",
+                                      "Sauvegarde élan Ærø.sav|2,5 MB|15.04.2010 14:03:09"}));
+    QCOMPARE(Control<QLabel>("LabelTotalSize")->text(), "2,5 MB");
+
+    // Rows come unchecked; the selected total and the operation buttons say so.
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        QCOMPARE(list->topLevelItem(i)->checkState(0), Qt::Unchecked);
+    QCOMPARE(Control<QLabel>("LabelSelectedSize")->text(), "0 Bytes");
+    QVERIFY(!Control<QPushButton>("ButtonDelete")->isEnabled());
+    QVERIFY(!Control<QPushButton>("ButtonBackup")->isEnabled());
+    QCOMPARE(fWindow->PreviousItem(), 3);
+
+    // Every cell fits its column.
+    for (int c = 0; c < list->columnCount(); ++c)
+        for (const QString &text : Column(list, c))
+            QVERIFY2(list->columnWidth(c) >= list->fontMetrics().horizontalAdvance(text) + 15, qPrintable(text));
+
+    QVERIFY(!Control<QLabel>("img1")->pixmap().isNull());
+}
+
+void tst_FormMain::edition1ListsNames()
+{
+    TSaveFolderBuilder saves(Save1Folder(*fHome));
+    saves.AddFile("0012 - Before the bridge.TheCorvaneSave", 3000);
+    saves.AddFile("quicksave.TheCorvaneSave", 20);
+    saves.AddFile("a.sav", 20);
+
+    fWindow = Open(Edition1Profile());
+    QCOMPARE(fWindow->windowTitle(), "Corvane 1 savegame manager v0.8");
+    QCOMPARE(Control<QLabel>("lbl2")->text(), "Corvane 1 savegame directory");
+    QVERIFY(!fWindow->findChild<QLabel *>("img1"));
+    const auto *list = Control<QTreeWidget>("ListViewSave");
+    QCOMPARE(list->columnCount(), 4);
+    QCOMPARE(list->headerItem()->text(1), "Name");
+    QStringList names = Column(list, 1);
+    names.sort();
+    QCOMPARE(names, QStringList({"Before the bridge", "quicksave"}));
+    QCOMPARE(Control<QLabel>("LabelTotalSize")->text(), "3,0 KB");
+}
+
+void tst_FormMain::columnsOnlyWiden()
+{
+    TSaveFolderBuilder saves(Save2Folder(*fHome));
+    fWindow = Open(Edition2Profile());
+    auto *list = Control<QTreeWidget>("ListViewSave");
+    QCOMPARE(list->columnWidth(0), 50); // an empty folder leaves the first widths
+    QCOMPARE(Control<QLabel>("LabelTotalSize")->text(), "0 Bytes");
+
+    const QString longName = QString("A savegame with a really rather long name %1.sav").arg(QString(20, 'W'));
+    saves.AddFile(longName, 10);
+    fWindow->RefreshSaveList();
+    const int wide = list->columnWidth(0);
+    QVERIFY(wide > list->fontMetrics().horizontalAdvance(longName));
+
+    QFile::remove(saves.Path(longName));
+    saves.AddFile("a.sav", 10);
+    fWindow->RefreshSaveList();
+    QCOMPARE(Column(list, 0), QStringList({"a.sav"}));
+    QCOMPARE(list->columnWidth(0), wide);
+}
+
+void tst_FormMain::missingFolderIsReported_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("edition 2, detected folder missing")
+        << 2 << QByteArray() << "Unable to detect your Corvane 2 save directory, please manually select it";
+    QTest::newRow("edition 2, empty folder set by hand")
+        << 2 << QByteArray("isSaveGameDetect=0\nSaveGameDir=\n")
+        << "Unable to detect your Corvane 2 save directory, please manually select it";
+    QTest::newRow("edition 1, folder is a file")
+        << 1 << QByteArray("isSave1GameDetect=0\nSave1GameDir=~/file\n")
+        << "Unable to detect your Corvane 1 save directory, please manually select it";
+}
+
+void tst_FormMain::missingFolderIsReported()
+{
+    QFETCH(int, edition);
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, message);
+    settings.replace("~", fHome->Path().toUtf8());
+    TSaveFolderBuilder(fHome->Path()).AddFile("file", 1);
+    QFile ini(fHome->ProgramDir() + "/options.ini");
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Options]\n" + settings);
+    ini.close();
+
+    TDialogAnswerer answerer({"Ok"});
+    fWindow = Open(edition == 1 ? Edition1Profile() : Edition2Profile());
+    QVERIFY(answerer.AllAnswered());
+    QCOMPARE(answerer.Seen().first().Title, "Corvane 2 savegame cleanup - Error");
+    QVERIFY(answerer.Seen().first().Texts.contains(message));
+    QVERIFY(Control<QLineEdit>("EditSaveDirectory")->text().isEmpty());
+    QCOMPARE(Control<QTreeWidget>("ListViewSave")->topLevelItemCount(), 0);
+    QVERIFY(Control<QLabel>("LabelTotalSize")->text().isEmpty());
+    QVERIFY(Control<QLabel>("LabelSelectedSize")->text().isEmpty());
+    QVERIFY(Control<QPushButton>("ButtonDelete")->isEnabled());
+}
+
+void tst_FormMain::missingNoPreviewIsReported()
+{
+    TSaveFolderBuilder saves(Save2Folder(*fHome));
+    saves.AddFile("a.sav", 10);
+    QFile::remove(fHome->ProgramDir() + "/nopreview.bmp");
+
+    TDialogAnswerer answerer({"OK"});
+    fWindow = Open(Edition2Profile());
+    QVERIFY(answerer.AllAnswered());
+    QVERIFY(answerer.Seen().first().Texts.join(' ').contains("nopreview.bmp"));
+    // The rest of the start is skipped: nothing listed, but the settings are loaded.
+    QCOMPARE(Control<QTreeWidget>("ListViewSave")->topLevelItemCount(), 0);
+    QCOMPARE(AppOptions.isUsingTrash, true);
+}
+
+void tst_FormMain::refreshUsesTheCurrentSetting()
+{
+    TSaveFolderBuilder(Save2Folder(*fHome)).AddFile("first.sav", 10);
+    TSaveFolderBuilder other(fHome->Path() + "/other");
+    other.AddFile("second.sav", 10);
+    fWindow = Open(Edition2Profile());
+    const QString shown = Control<QLineEdit>("EditSaveDirectory")->text();
+
+    AppOptions.Save2GameDir = other.Folder();
+    QTest::mouseClick(Control<QPushButton>("ButtonRefresh"), Qt::LeftButton);
+    QCOMPARE(Column(Control<QTreeWidget>("ListViewSave"), 0), QStringList({"second.sav"}));
+    QCOMPARE(Control<QLineEdit>("EditSaveDirectory")->text(), shown);
+}
+
+void tst_FormMain::closingWritesSettings()
+{
+    TSaveFolderBuilder(Save2Folder(*fHome)).AddFile("a.sav", 10);
+    fWindow = Open(Edition2Profile());
+    AppOptions.isNoConfirm = true;
+    QTest::mouseClick(Control<QPushButton>("ButtonExit"), Qt::LeftButton);
+    QVERIFY(!fWindow->isVisible());
+
+    QFile ini(fHome->ProgramDir() + "/options.ini");
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    const QByteArray text = ini.readAll();
+    QVERIFY(text.contains("isNoConfirm=1"));
+    QVERIFY(text.contains("isSaveGameDetect=1"));
+}
+
+void tst_FormMain::failedSaveKeepsWindowOpen()
+{
+    TSaveFolderBuilder(Save2Folder(*fHome)).AddFile("a.sav", 10);
+    fWindow = Open(Edition2Profile());
+    QDir().mkpath(fHome->ProgramDir() + "/options.ini"); // cannot be replaced by a file
+
+    TDialogAnswerer answerer({"OK"});
+    fWindow->close();
+    QVERIFY(answerer.AllAnswered());
+    QVERIFY(answerer.Seen().first().Texts.join(' ').contains("Unable to write to"));
+    QVERIFY(fWindow->isVisible());
+}
+
+void tst_FormMain::tabOrder()
+{
+    TSaveFolderBuilder saves(Save2Folder(*fHome)); // empty, so every button stays enabled
+    fWindow = Open(Edition2Profile());
+    QApplication::setActiveWindow(fWindow.get());
+    QVERIFY(QTest::qWaitForWindowActive(fWindow.get()));
+    Control<QTreeWidget>("ListViewSave")->setFocus();
+    QStringList order;
+    for (int i = 0; i < 10; ++i) {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(order, QStringList({"ListViewSave", "EditSaveDirectory", "ButtonBrowse", "ButtonSelectAll",
+                                 "ButtonSelectInvert", "ButtonDelete", "ButtonRefresh", "ButtonExit",
+                                 "ButtonBackup", "ButtonOptions"}));
+}
+
 QTEST_MAIN(tst_FormMain)
 #include "tst_FormMain.moc"

@@ -1,5 +1,138 @@
-// Placeholder until this suite is written.
+#include "platform/AppContext.h"
+#include "units/UnitHelpers.h"
+
+#include <QTemporaryDir>
 #include <QtTest>
-class tst_Helpers : public QObject { Q_OBJECT };
+
+class tst_Helpers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { SetAppLocale(QLocale::c()); }
+
+    void formatSize_data();
+    void formatSize();
+    void saveName_data();
+    void saveName();
+    void joinPath_data();
+    void joinPath();
+    void fileSizeOf();
+    void dateText_data();
+    void dateText();
+};
+
+void tst_Helpers::formatSize_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<QString>("text");
+
+    const QLocale c = QLocale::c();
+    QTest::newRow("zero") << c << qint64(0) << "0 Bytes";
+    QTest::newRow("999") << c << qint64(999) << "999 Bytes";
+    QTest::newRow("1000") << c << qint64(1000) << "1.0 KB";
+    QTest::newRow("1250 rounds half up") << c << qint64(1250) << "1.3 KB";
+    QTest::newRow("1536") << c << qint64(1536) << "1.5 KB";
+    QTest::newRow("999,949") << c << qint64(999949) << "999.9 KB";
+    QTest::newRow("999,999 stays in KB") << c << qint64(999999) << "1000.0 KB";
+    QTest::newRow("1,000,000") << c << qint64(1000000) << "1.0 MB";
+    QTest::newRow("5,368,709,120") << c << qint64(5368709120) << "5.4 GB";
+    QTest::newRow("exabytes") << c << std::numeric_limits<qint64>::max() << "9.2 EB";
+    QTest::newRow("negative") << c << qint64(-1) << "Invalid size";
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QTest::newRow("comma 1536") << german << qint64(1536) << "1,5 KB";
+    QTest::newRow("comma no thousands separator") << german << qint64(999999) << "1000,0 KB";
+    QTest::newRow("comma bytes") << german << qint64(12) << "12 Bytes";
+}
+
+void tst_Helpers::formatSize()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(qint64, count);
+    QFETCH(QString, text);
+    SetAppLocale(locale);
+    QCOMPARE(FormatSize(count, 1), text);
+}
+
+void tst_Helpers::saveName_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("numbered") << "0012 - Before the bridge.TheCorvaneSave" << "Before the bridge";
+    QTest::newRow("no dash") << "quicksave.TheCorvaneSave" << "quicksave";
+    QTest::newRow("first dash only") << "a-b-c.TheCorvaneSave" << "b-c";
+    QTest::newRow("nothing after dash") << "x-.TheCorvaneSave" << "";
+    QTest::newRow("last extension only") << "1 - v1.2 camp.TheCorvaneSave" << "v1.2 camp";
+    QTest::newRow("control characters trimmed") << "7 -\tTab\t.TheCorvaneSave" << "Tab\t";
+}
+
+void tst_Helpers::saveName()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, name);
+    QCOMPARE(SaveNameOf(fileName), name);
+}
+
+void tst_Helpers::joinPath_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("joined");
+    QTest::newRow("plain") << "/saves" << "/saves/a.sav";
+    QTest::newRow("trailing separator") << "/saves/" << "/saves/a.sav";
+    QTest::newRow("empty is the root") << "" << "/a.sav";
+}
+
+void tst_Helpers::joinPath()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, joined);
+    QCOMPARE(JoinPath(folder, "a.sav"), joined);
+}
+
+void tst_Helpers::fileSizeOf()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("a.sav"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(1234, 'x'));
+    file.close();
+    QDir(dir.path()).mkdir("folder.sav");
+
+    QCOMPARE(FileSizeOf(dir.filePath("a.sav")), quint64(1234));
+    QCOMPARE(FileSizeOf(dir.filePath("missing.sav")), quint64(0));
+    QCOMPARE(FileSizeOf(dir.filePath("folder.sav")), quint64(0));
+}
+
+void tst_Helpers::dateText_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QDateTime>("when");
+    QTest::addColumn<QString>("text");
+
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QDateTime afternoon(QDate(2011, 5, 20), QTime(14, 3, 9));
+    const QDateTime midnight(QDate(2011, 5, 20), QTime(0, 0, 0));
+    QTest::newRow("us") << us << afternoon << "5/20/2011 2:03:09 PM";
+    QTest::newRow("german") << german << afternoon << "20.05.2011 14:03:09";
+    QTest::newRow("midnight leaves the time out") << german << midnight << "20.05.2011";
+    QTest::newRow("a second past midnight keeps it") << german << midnight.addSecs(1) << "20.05.2011 00:00:01";
+    QTest::newRow("before 1970") << german << QDateTime(QDate(1969, 7, 21), QTime(2, 56, 15)) << "21.07.1969 02:56:15";
+}
+
+void tst_Helpers::dateText()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QDateTime, when);
+    QFETCH(QString, text);
+    const TDateTimeFormat format = DateTimeFormat(locale);
+    QCOMPARE(DateTimeText(when, locale, format), text);
+    // The text must read back as the same second, in the same locale, for sorting by date.
+    const QString both = format.Date + u' ' + format.Time;
+    if (when.time() != QTime(0, 0))
+        QCOMPARE(locale.toDateTime(text, both), when);
+}
+
 QTEST_MAIN(tst_Helpers)
 #include "tst_Helpers.moc"

@@ -1,5 +1,257 @@
-// Placeholder until this suite is written.
+#include "platform/AppContext.h"
+#include "tests/support/DialogAnswerer.h"
+#include "tests/support/TempHome.h"
+#include "units/UnitOptions.h"
+
 #include <QtTest>
-class tst_Options : public QObject { Q_OBJECT };
+
+#include <unistd.h>
+
+namespace {
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool IsRoot()
+{
+    return geteuid() == 0;
+}
+} // namespace
+
+class tst_Options : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void defaultsWithoutFile();
+    void readRules_data();
+    void readRules();
+    void saveWritesEveryKeyAndKeepsTheRest();
+    void bothEditionsShareOneFile();
+    void writableProgramFolderWins();
+    void readOnlyProgramFolderUsesPerUserFolder();
+    void missingConfigFolderIsCreatedPrivate();
+    void missingPerUserParentIsReported();
+    void failedSaveKeepsOldFile();
+
+private:
+    std::unique_ptr<TTempHome> fHome;
+    int fTerminateRequests = 0;
+};
+
+void tst_Options::init()
+{
+    fHome = std::make_unique<TTempHome>();
+    AppOptions = TOptions();
+    fTerminateRequests = 0;
+    ResetTerminateRequest();
+    SetTerminateHandlerForTesting([this] { ++fTerminateRequests; });
+}
+
+void tst_Options::cleanup()
+{
+    SetTerminateHandlerForTesting(nullptr);
+    fHome.reset();
+}
+
+void tst_Options::defaultsWithoutFile()
+{
+    LoadOptions();
+    const QString docs = fHome->DocumentsDir() + "/";
+    QCOMPARE(AppOptions.isSave2GameDetect, true);
+    QCOMPARE(AppOptions.Save2GameDir, docs + "Corvane 2/gamesaves/");
+    QCOMPARE(AppOptions.isSave1GameDetect, true);
+    QCOMPARE(AppOptions.Save1GameDir, docs + "The Corvane/saves/");
+    QCOMPARE(AppOptions.isBackupAsk, true);
+    QCOMPARE(AppOptions.BackupDir, docs);
+    QCOMPARE(AppOptions.isNoConfirm, false);
+    QCOMPARE(AppOptions.isBackupNonDelete, false);
+    QCOMPARE(AppOptions.isUsingTrash, true);
+    QCOMPARE(AppOptions.isCheckOnSelect, true);
+    QVERIFY(!QFile::exists(fHome->ProgramDir() + "/options.ini"));
+}
+
+// Each row: the lines of the Options section, then the settings they give.
+void tst_Options::readRules_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<bool>("trash");
+    QTest::addColumn<bool>("noConfirm");
+    QTest::addColumn<QString>("save2Dir"); // relative to Documents when it starts with "~/"
+    QTest::addColumn<QString>("backupDir");
+
+    const QString detected = "~/Corvane 2/gamesaves/";
+    QTest::newRow("2 and hex are true") << QByteArray("isUsingTrash=2\nisNoConfirm=0x10\n") << true << true << detected << "~/";
+    QTest::newRow("zero and 0x0 are false") << QByteArray("isUsingTrash=0\nisNoConfirm=0x0\n") << false << false << detected << "~/";
+    QTest::newRow("empty gives the default") << QByteArray("isUsingTrash=\nisNoConfirm=\n") << true << false << detected << "~/";
+    QTest::newRow("a word gives the default") << QByteArray("isUsingTrash=no\nisNoConfirm=yes\n") << true << false << detected << "~/";
+    QTest::newRow("detect on overrides the folder")
+        << QByteArray("isSaveGameDetect=1\nSaveGameDir=/elsewhere\n") << true << false << detected << "~/";
+    QTest::newRow("detect off without folder uses the detected one")
+        << QByteArray("isSaveGameDetect=0\n") << true << false << detected << "~/";
+    QTest::newRow("detect off keeps the folder")
+        << QByteArray("isSaveGameDetect=0\nSaveGameDir=/elsewhere/saves\n") << true << false << "/elsewhere/saves" << "~/";
+    QTest::newRow("present but empty folder is empty")
+        << QByteArray("isSaveGameDetect=0\nSaveGameDir=\nBackupDir=\n") << true << false << "" << "";
+    QTest::newRow("keys in any case") << QByteArray("ISUSINGTRASH=0\nbackupdir=/b\n") << false << false << detected << "/b";
+}
+
+void tst_Options::readRules()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(bool, trash);
+    QFETCH(bool, noConfirm);
+    QFETCH(QString, save2Dir);
+    QFETCH(QString, backupDir);
+    WriteFile(fHome->ProgramDir() + "/options.ini", "[Options]\n" + lines);
+    const QString docs = fHome->DocumentsDir() + "/";
+    save2Dir.replace("~/", docs);
+    backupDir.replace("~/", docs);
+
+    LoadOptions();
+    QCOMPARE(AppOptions.isUsingTrash, trash);
+    QCOMPARE(AppOptions.isNoConfirm, noConfirm);
+    QCOMPARE(AppOptions.Save2GameDir, save2Dir);
+    QCOMPARE(AppOptions.BackupDir, backupDir);
+}
+
+void tst_Options::saveWritesEveryKeyAndKeepsTheRest()
+{
+    const QString path = fHome->ProgramDir() + "/options.ini";
+    LoadOptions();
+    AppOptions.isNoConfirm = true;
+    AppOptions.BackupDir = "/backups";
+    QVERIFY(SaveOptions());
+
+    const QStringList lines = QString::fromUtf8(ReadFile(path)).split('\n', Qt::SkipEmptyParts);
+    const QStringList keys = {"isSaveGameDetect", "SaveGameDir", "isSave1GameDetect", "Save1GameDir", "isBackupAsk",
+                              "BackupDir", "isNoConfirm", "isBackupNonDelete", "isUsingTrash", "isCheckOnSelect"};
+    QCOMPARE(lines.size(), keys.size() + 1);
+    QCOMPARE(lines.first(), "[Options]");
+    for (int i = 0; i < keys.size(); ++i)
+        QVERIFY2(lines[i + 1].startsWith(keys[i] + "="), qPrintable(lines[i + 1]));
+    QVERIFY(lines.contains("isNoConfirm=1"));
+    QVERIFY(lines.contains("isUsingTrash=1"));
+    QVERIFY(lines.contains("BackupDir=/backups"));
+    QVERIFY(lines.contains("SaveGameDir=" + fHome->DocumentsDir() + "/Corvane 2/gamesaves/"));
+
+    AppOptions = TOptions();
+    LoadOptions();
+    QCOMPARE(AppOptions.isNoConfirm, true);
+    QCOMPARE(AppOptions.BackupDir, "/backups");
+}
+
+void tst_Options::bothEditionsShareOneFile()
+{
+    const QString path = fHome->ProgramDir() + "/options.ini";
+    WriteFile(path, "; kept comment\n[Other]\nforeign=1\n\n[Options]\nisSave1GameDetect=0\nSave1GameDir=/one\n"
+                    "myKey=mine\n[Last]\nx=y\n");
+    LoadOptions();
+    QCOMPARE(AppOptions.Save1GameDir, "/one");
+    // The other program changes its own folder and saves; edition 1's keys survive.
+    AppOptions.isSave2GameDetect = false;
+    AppOptions.Save2GameDir = "/two";
+    QVERIFY(SaveOptions());
+
+    const QString text = QString::fromUtf8(ReadFile(path));
+    QVERIFY(text.startsWith("; kept comment\n[Other]\nforeign=1\n"));
+    QVERIFY(text.contains("isSave1GameDetect=0\nSave1GameDir=/one\nmyKey=mine\n"));
+    QVERIFY(text.endsWith("[Last]\nx=y\n"));
+    AppOptions = TOptions();
+    LoadOptions();
+    QCOMPARE(AppOptions.Save1GameDir, "/one");
+    QCOMPARE(AppOptions.Save2GameDir, "/two");
+    QCOMPARE(AppOptions.isSave2GameDetect, false);
+}
+
+void tst_Options::writableProgramFolderWins()
+{
+    const QString program = fHome->ProgramDir();
+    WriteFile(program + "/test.tmp", "the player's own file");
+    WriteFile(fHome->ConfigDir() + "/Corvane2_Save_Cleanup/options.ini", "[Options]\nisNoConfirm=1\n");
+
+    QCOMPARE(GetOptionsFileName(), program + "/options.ini");
+    LoadOptions();
+    QCOMPARE(AppOptions.isNoConfirm, false); // the per-user file is ignored
+    QVERIFY(SaveOptions());
+    QCOMPARE(ReadFile(program + "/test.tmp"), QByteArray("the player's own file"));
+    QCOMPARE(QDir(program).entryList(QDir::Files | QDir::Hidden), QStringList({"options.ini", "test.tmp"}));
+}
+
+void tst_Options::readOnlyProgramFolderUsesPerUserFolder()
+{
+    if (IsRoot())
+        QSKIP("root may write into any folder; scripts/test runs this as an ordinary user");
+    QFile::setPermissions(fHome->ProgramDir(), QFile::ReadOwner | QFile::ExeOwner);
+    const QString folder = fHome->ConfigDir() + "/Corvane2_Save_Cleanup/";
+    QVERIFY(!QFileInfo::exists(folder));
+
+    QCOMPARE(GetOptionsFileName(), folder + "options.ini");
+    QVERIFY(QFileInfo(folder).isDir());
+    LoadOptions();
+    AppOptions.isNoConfirm = true;
+    QVERIFY(SaveOptions());
+    QVERIFY(ReadFile(folder + "options.ini").contains("isNoConfirm=1"));
+    QCOMPARE(fTerminateRequests, 0);
+}
+
+void tst_Options::missingConfigFolderIsCreatedPrivate()
+{
+    if (IsRoot())
+        QSKIP("root may write into any folder; scripts/test runs this as an ordinary user");
+    QFile::setPermissions(fHome->ProgramDir(), QFile::ReadOwner | QFile::ExeOwner);
+    const QString config = fHome->Path() + "/fresh-config";
+    qputenv("XDG_CONFIG_HOME", config.toUtf8()); // restored by the temp home
+
+    QCOMPARE(GetOptionsFileName(), config + "/Corvane2_Save_Cleanup/options.ini");
+    QVERIFY(QFileInfo(config + "/Corvane2_Save_Cleanup").isDir());
+    QCOMPARE(QFileInfo(config).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther),
+             QFile::Permissions());
+    QCOMPARE(fTerminateRequests, 0);
+}
+
+void tst_Options::missingPerUserParentIsReported()
+{
+    if (IsRoot())
+        QSKIP("root may write into any folder; scripts/test runs this as an ordinary user");
+    QFile::setPermissions(fHome->ProgramDir(), QFile::ReadOwner | QFile::ExeOwner);
+    const QString config = fHome->Path() + "/gone/config";
+    qputenv("XDG_CONFIG_HOME", config.toUtf8());
+    const QString folder = config + "/Corvane2_Save_Cleanup/";
+
+    TDialogAnswerer answerer({"Ok"});
+    QCOMPARE(GetOptionsFileName(), folder + "options.ini");
+    QVERIFY(answerer.AllAnswered());
+    QCOMPARE(answerer.Seen().first().Title, "Corvane 2 savegame cleanup - Error");
+    QVERIFY(answerer.Seen().first().Texts.contains("Unable to create directory to store options " + folder));
+    QCOMPARE(fTerminateRequests, 1);
+    QVERIFY(TerminateRequested());
+}
+
+void tst_Options::failedSaveKeepsOldFile()
+{
+    // A folder where the settings file should be: nothing can be written, even by root.
+    const QString path = fHome->ProgramDir() + "/options.ini";
+    QDir().mkpath(path);
+    LoadOptions();
+    QString error;
+    QVERIFY(!SaveOptions(&error));
+    QVERIFY2(error.startsWith("Unable to write to " + path), qPrintable(error));
+    QVERIFY(QFileInfo(path).isDir());
+}
+
 QTEST_MAIN(tst_Options)
 #include "tst_Options.moc"

@@ -1,1 +1,154 @@
-// placeholder
+#include "units/UnitHelpers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLocale>
+#include <QStyle>
+#include <QTreeWidget>
+
+#include "platform/AppContext.h"
+
+namespace {
+bool EndsWithSeparator(const QString &folder)
+{
+    return folder.endsWith(u'/') || (QDir::separator() == u'\\' && folder.endsWith(u'\\'));
+}
+
+const char *const UnitSizeNames[] = {"", "KB", "MB", "GB", "TB", "PB", "EB"};
+
+// Replaces each run of the letter outside quoted literals by what make() gives for its length.
+template<typename Make>
+QString ReplaceRuns(const QString &format, QChar letter, Make make)
+{
+    QString out;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format.at(i);
+        if (c == u'\'') {
+            quoted = !quoted;
+            out += c;
+            ++i;
+            continue;
+        }
+        if (!quoted && c == letter) {
+            qsizetype n = 0;
+            while (i + n < format.size() && format.at(i + n) == letter)
+                ++n;
+            out += make(n);
+            i += n;
+            continue;
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
+} // namespace
+
+QString IncludeTrailingPathDelimiter(const QString &folder)
+{
+    return EndsWithSeparator(folder) ? folder : folder + u'/';
+}
+
+QString JoinPath(const QString &folder, const QString &name)
+{
+    return IncludeTrailingPathDelimiter(folder) + name;
+}
+
+QString FormatSize(qint64 count, int decimals)
+{
+    if (count < 0)
+        return QStringLiteral("Invalid size");
+    if (count < 1000)
+        return QString::number(count) + QStringLiteral(" Bytes");
+
+    // Exact decimal arithmetic: the unit is chosen first, then the quotient is
+    // rounded half up on its decimal digits, so 999,999 shows as 1000.0 KB.
+    quint64 divisor = 1;
+    int unit = 0;
+    while (unit < 6 && quint64(count) / (divisor * 1000) > 0) {
+        divisor *= 1000;
+        ++unit;
+    }
+    const quint64 whole = quint64(count) / divisor;
+    quint64 rest = quint64(count) % divisor;
+    QString digits;
+    for (int i = 0; i < decimals; ++i) {
+        rest *= 10; // rest < divisor <= 10^18, so this stays below 2^64
+        digits += QChar(u'0' + int(rest / divisor));
+        rest %= divisor;
+    }
+    QString integer = QString::number(whole);
+    if (2 * rest >= divisor) {
+        // Carry the rounding through the decimals into the integer part.
+        int i = int(digits.size()) - 1;
+        for (; i >= 0; --i) {
+            if (digits[i] == u'9') {
+                digits[i] = u'0';
+            } else {
+                digits[i] = QChar(digits[i].unicode() + 1);
+                break;
+            }
+        }
+        if (i < 0)
+            integer = QString::number(whole + 1);
+    }
+    QString text = integer;
+    if (decimals > 0)
+        text += AppLocale().decimalPoint() + digits;
+    return (text + u' ' + QLatin1String(UnitSizeNames[unit])).trimmed();
+}
+
+quint64 FileSizeOf(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir())
+        return 0;
+    return quint64(info.size());
+}
+
+QString SaveNameOf(const QString &fileName)
+{
+    const qsizetype dash = fileName.indexOf(u'-');
+    QString name = dash < 0 ? fileName : fileName.mid(dash + 1).trimmed();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot >= 0)
+        name.truncate(dot);
+    return name;
+}
+
+TDateTimeFormat DateTimeFormat(const QLocale &locale)
+{
+    // Qt's short formats often carry a two-digit year, which would read back as 19xx.
+    TDateTimeFormat format;
+    format.Date = ReplaceRuns(locale.dateFormat(QLocale::ShortFormat), u'y',
+                              [](qsizetype) { return QStringLiteral("yyyy"); });
+    format.Time = ReplaceRuns(locale.timeFormat(QLocale::LongFormat), u't', [](qsizetype) { return QString(); })
+                      .simplified();
+    return format;
+}
+
+QString DateTimeText(const QDateTime &local, const QLocale &locale, const TDateTimeFormat &format)
+{
+    const QString date = locale.toString(local.date(), format.Date);
+    const QTime t = local.time();
+    if (t.hour() == 0 && t.minute() == 0 && t.second() == 0)
+        return date;
+    return date + u' ' + locale.toString(t, format.Time);
+}
+
+void AddListCell(QTreeWidget *list, QList<QTreeWidgetItem *> &rows, int row, int &column, const QString &text)
+{
+    int width = list->fontMetrics().horizontalAdvance(text) + 15;
+    if (column == 0) {
+        // The first column also holds the row's check box.
+        width += list->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, list) + 8;
+        rows.append(new QTreeWidgetItem);
+    }
+    if (width > list->columnWidth(column))
+        list->setColumnWidth(column, width);
+    rows[row]->setText(column, text);
+    ++column;
+}

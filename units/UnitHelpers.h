@@ -1,1 +1,38 @@
 #pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+class QLocale;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// Appends the path separator unless the text already ends with one; empty text
+// becomes a lone separator, the root folder.
+QString IncludeTrailingPathDelimiter(const QString &folder);
+// The folder, a separator unless it already ends with one, and the name.
+QString JoinPath(const QString &folder, const QString &name);
+
+// Decimal size text, 1 KB being 1000 bytes: "999 Bytes", "1.5 KB", "Invalid size" below 0.
+QString FormatSize(qint64 count, int decimals);
+// Size of the file at the path, 0 when there is none (or it is a folder).
+quint64 FileSizeOf(const QString &path);
+
+// The player-given name in a first-game file name: the text after the first "-",
+// trimmed, less its last extension; without "-" the file name less its extension.
+QString SaveNameOf(const QString &fileName);
+
+// The Date column's text: the short date with a four-digit year, a blank and the
+// long time without its time zone; the time is left out at midnight sharp.
+struct TDateTimeFormat
+{
+    QString Date;
+    QString Time;
+};
+TDateTimeFormat DateTimeFormat(const QLocale &locale);
+QString DateTimeText(const QDateTime &local, const QLocale &locale, const TDateTimeFormat &format);
+
+// Adds one cell to the row being built: column 0 starts a new row in rows, the
+// others set the row's next column. The column widens to fit the text, never narrows.
+void AddListCell(QTreeWidget *list, QList<QTreeWidgetItem *> &rows, int row, int &column, const QString &text);

@@ -1,1 +1,129 @@
-// placeholder
+#include "units/UnitOptions.h"
+
+#include "platform/AppContext.h"
+#include "platform/IniFile.h"
+#include "units/UnitDialogs.h"
+#include "units/UnitHelpers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#ifdef Q_OS_WIN
+#include <QSettings>
+#endif
+
+TOptions AppOptions;
+
+namespace {
+const QString Section = QStringLiteral("Options");
+const QString UserFolderName = QStringLiteral("Corvane2_Save_Cleanup/");
+
+QString DocumentsPrefix()
+{
+    return IncludeTrailingPathDelimiter(GetDocumentsDir());
+}
+
+QString DetectedSave2GameDir()
+{
+    return DocumentsPrefix() + "Corvane 2/gamesaves/";
+}
+
+QString DetectedSave1GameDir()
+{
+    return DocumentsPrefix() + "The Corvane/saves/";
+}
+
+// A temporary file of its own name, so a "test.tmp" that is already there stays untouched.
+bool IsFolderWritable(const QString &folder)
+{
+    QTemporaryFile probe(JoinPath(folder, "options-probe-XXXXXX.tmp"));
+    return probe.open();
+}
+
+bool CreateUserFolder(const QString &folder)
+{
+#ifndef Q_OS_WIN
+    // A fresh account may lack the configuration folder itself; it is made private, as is usual there.
+    const QString parent = QFileInfo(QDir::cleanPath(folder)).path();
+    if (!QFileInfo(parent).isDir()
+        && !QDir().mkdir(parent, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return false;
+#endif
+    return QDir().mkdir(folder);
+}
+} // namespace
+
+QString GetDocumentsDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString GetUserShellFolder()
+{
+#ifdef Q_OS_WIN
+    QSettings key(R"(HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders)",
+                  QSettings::NativeFormat);
+    if (key.status() == QSettings::NoError && !key.childKeys().isEmpty())
+        return key.value("AppData").toString();
+#else
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (!folder.isEmpty())
+        return folder;
+#endif
+    ShowError("Unable to get the user home directory !");
+    RequestTerminate();
+    return QString();
+}
+
+QString GetOptionsFileName()
+{
+    const QString programDir = IncludeTrailingPathDelimiter(ProgramDir());
+    if (IsFolderWritable(programDir))
+        return programDir + "options.ini";
+
+    const QString folder = IncludeTrailingPathDelimiter(GetUserShellFolder()) + UserFolderName;
+    if (!QFileInfo(folder).isDir() && !CreateUserFolder(folder)) {
+        ShowError("Unable to create directory to store options " + folder);
+        RequestTerminate();
+    }
+    return folder + "options.ini";
+}
+
+void LoadOptions()
+{
+    const TIniFile ini(GetOptionsFileName());
+    TOptions &o = AppOptions;
+    o.isSave2GameDetect = ini.ReadBool(Section, "isSaveGameDetect", true);
+    o.Save2GameDir = ini.ReadString(Section, "SaveGameDir", DetectedSave2GameDir());
+    if (o.isSave2GameDetect)
+        o.Save2GameDir = DetectedSave2GameDir();
+    o.isSave1GameDetect = ini.ReadBool(Section, "isSave1GameDetect", true);
+    o.Save1GameDir = ini.ReadString(Section, "Save1GameDir", DetectedSave1GameDir());
+    if (o.isSave1GameDetect)
+        o.Save1GameDir = DetectedSave1GameDir();
+    o.isBackupAsk = ini.ReadBool(Section, "isBackupAsk", true);
+    o.BackupDir = ini.ReadString(Section, "BackupDir", DocumentsPrefix());
+    o.isNoConfirm = ini.ReadBool(Section, "isNoConfirm", false);
+    o.isBackupNonDelete = ini.ReadBool(Section, "isBackupNonDelete", false);
+    o.isUsingTrash = ini.ReadBool(Section, "isUsingTrash", true);
+    o.isCheckOnSelect = ini.ReadBool(Section, "isCheckOnSelect", true);
+}
+
+bool SaveOptions(QString *error)
+{
+    TIniFile ini(GetOptionsFileName());
+    const TOptions &o = AppOptions;
+    ini.WriteBool(Section, "isSaveGameDetect", o.isSave2GameDetect);
+    ini.WriteString(Section, "SaveGameDir", o.Save2GameDir);
+    ini.WriteBool(Section, "isSave1GameDetect", o.isSave1GameDetect);
+    ini.WriteString(Section, "Save1GameDir", o.Save1GameDir);
+    ini.WriteBool(Section, "isBackupAsk", o.isBackupAsk);
+    ini.WriteString(Section, "BackupDir", o.BackupDir);
+    ini.WriteBool(Section, "isNoConfirm", o.isNoConfirm);
+    ini.WriteBool(Section, "isBackupNonDelete", o.isBackupNonDelete);
+    ini.WriteBool(Section, "isUsingTrash", o.isUsingTrash);
+    ini.WriteBool(Section, "isCheckOnSelect", o.isCheckOnSelect);
+    return ini.UpdateFile(error);
+}

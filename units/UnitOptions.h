@@ -1,1 +1,35 @@
 #pragma once
+
+#include <QString>
+
+// The ten settings of both programs. Each program loads, keeps and writes all of
+// them, the other program's save folder too, so both can share one options.ini.
+struct TOptions
+{
+    bool isSave2GameDetect = false;
+    QString Save2GameDir;
+    bool isSave1GameDetect = false;
+    QString Save1GameDir;
+    bool isBackupAsk = false;
+    QString BackupDir;
+    bool isNoConfirm = false;
+    bool isBackupNonDelete = false;
+    bool isUsingTrash = false;
+    bool isCheckOnSelect = false;
+};
+
+// The one settings record, loaded when the main window is made and written when it closes.
+extern TOptions AppOptions;
+
+// The user's Documents folder, without a trailing separator; empty when unknown.
+QString GetDocumentsDir();
+// The per-user folder under which our settings folder lives; empty after a failure,
+// which has then been reported and has asked the program to end.
+QString GetUserShellFolder();
+// Where options.ini is: beside the program when that folder is writable, else in a
+// "Corvane2_Save_Cleanup" folder in the per-user folder, which is created if missing.
+QString GetOptionsFileName();
+
+void LoadOptions();
+// Writes every setting; on failure the old file stays whole and error says what failed.
+bool SaveOptions(QString *error = nullptr);
