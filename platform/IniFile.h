@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 // An INI file in the manner of the Windows private-profile functions: sections
 // and keys match without regard to case, a written value replaces the old one
@@ -39,12 +39,21 @@ public:
     static bool TryParseInteger(const QString &text, int *value);
 
 private:
-    int FindSection(const QString &section) const;            // line index of the header, -1 if none
-    int FindKey(int sectionLine, const QString &key) const;   // line index of the key, -1 if none
-    const QString *FindValue(const QString &section, const QString &key) const;
+    // One line of the file as read, with the break that ended it ("" for a last line
+    // without one), so that lines the program does not touch are written back as they were.
+    struct TLine
+    {
+        QString text;
+        QString lineBreak;
+    };
+
+    qsizetype FindSection(const QString &section) const;                // line index of the header, -1 if none
+    qsizetype FindKey(qsizetype sectionLine, const QString &key) const; // line index of the key, -1 if none
+    qsizetype SectionEnd(qsizetype sectionLine) const;                  // index of the next header, or the line count
+    void InsertLine(qsizetype index, const QString &text);
 
     QString fFileName;
-    QStringList fLines;
+    QList<TLine> fLines;
     QString fLineBreak;
-    QStringList fValues; // the value part of each line (empty for non-key lines), kept in step with fLines
+    bool fUnreadable = false; // the file exists but could not be read: writing it would lose its content
 };

@@ -12,9 +12,8 @@ using TTaskButtonList = QList<TTaskButton>;
 
 // Shows a task dialog with the caller's buttons presented in reverse list order and
 // returns the pressed button's value, or 4 when the dialog could not be shown.
-int ShowTaskDialog(const QString &title, const QString &instruction, const QString &content,
-                   TTaskDialogIcon icon, const TTaskButtonList &buttons, const QString &footer,
-                   int defaultValue);
+int ShowTaskDialog(const QString &title, const QString &instruction, const QString &content, TTaskDialogIcon icon,
+                   const TTaskButtonList &buttons, const QString &footer, int defaultValue);
 
 void ShowInformation(const QString &content, const QString &instruction = QString());
 void ShowWarning(const QString &content, const QString &instruction = QString());
