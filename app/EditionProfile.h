@@ -11,20 +11,20 @@
 struct TEditionProfile
 {
     int Edition = 2;
-    QString ApplicationTitle;      // empty: keep the platform's default from the executable's name
-    QString Caption;               // main window caption
-    QString GameName;              // "Corvane 2"
-    QString FileMask;              // savegame files in the save folder
-    QStringList Columns;           // list columns, left to right
-    int NameColumn = -1;           // column with the player-given name, -1 for none
+    QString ApplicationTitle; // empty: keep the platform's default from the executable's name
+    QString Caption;          // main window caption
+    QString GameName;         // "Corvane 2"
+    QString FileMask;         // savegame files in the save folder
+    QStringList Columns;      // list columns, left to right
+    int NameColumn = -1;      // column with the player-given name, -1 for none
     int SizeColumn = 1;
     int DateColumn = 2;
-    bool HasScreenshots = true;    // preview, and screenshots deleted and archived with the savegame
-    QSize ClientSize;              // window client area at start, also its minimum
-    QString FolderLabel;           // caption left of the folder box
-    QString MissingFolderMessage;  // shown at start when the save folder is missing
-    QString PickerTitle;           // title of the save-folder picker
-    QString ArchivePrefix;         // backup archive names begin with this
+    bool HasScreenshots = true;                 // preview, and screenshots deleted and archived with the savegame
+    QSize ClientSize;                           // window client area at start, also its minimum
+    QString FolderLabel;                        // caption left of the folder box
+    QString MissingFolderMessage;               // shown at start when the save folder is missing
+    QString PickerTitle;                        // title of the save-folder picker
+    QString ArchivePrefix;                      // backup archive names begin with this
     QString TOptions::*SaveGameDir = nullptr;   // this edition's save folder setting
     bool TOptions::*isSaveGameDetect = nullptr; // and its detect flag
 };

@@ -42,7 +42,8 @@ void RequestTerminate()
     // exit() rather than quit(): quit() would first ask the windows to close,
     // and the main window's close handler must not save settings after such a failure.
     if (auto *app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
 }
 
 bool TerminateRequested()

@@ -71,7 +71,7 @@ private slots:
 
 private:
     std::unique_ptr<TEcranMain> Open(const TEditionProfile &profile);
-    template<typename T>
+    template <typename T>
     T *Control(const QString &name) const
     {
         T *control = fWindow->findChild<T *>(name);
@@ -126,11 +126,11 @@ void tst_FormMain::listsTheSaveFolder()
     const auto *list = Control<QTreeWidget>("ListViewSave");
     QCOMPARE(list->headerItem()->text(0), "File");
     QCOMPARE(list->columnCount(), 3);
-    const QString lockedDate = DateTimeText(QFileInfo(saves.Path("Locked.sav")).lastModified(), AppLocale(),
-                                            DateTimeFormat(AppLocale()));
-    QCOMPARE(Rows(list), QStringList({"AutoSave_0001.sav|1,5 KB|20.05.2011 14:03:09", "Locked.sav|0 Bytes|" + lockedDate,
-                                      "Midnight.SAV|999 Bytes|02.01.2010",
-                                      "Sauvegarde élan Ærø.sav|2,5 MB|15.04.2010 14:03:09"}));
+    const QString lockedDate =
+        DateTimeText(QFileInfo(saves.Path("Locked.sav")).lastModified(), AppLocale(), DateTimeFormat(AppLocale()));
+    QCOMPARE(Rows(list),
+             QStringList({"AutoSave_0001.sav|1,5 KB|20.05.2011 14:03:09", "Locked.sav|0 Bytes|" + lockedDate,
+                          "Midnight.SAV|999 Bytes|02.01.2010", "Sauvegarde élan Ærø.sav|2,5 MB|15.04.2010 14:03:09"}));
     QCOMPARE(Control<QLabel>("LabelTotalSize")->text(), "2,5 MB");
 
     // Rows come unchecked; the selected total and the operation buttons say so.
@@ -298,9 +298,9 @@ void tst_FormMain::tabOrder()
         order << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(order, QStringList({"ListViewSave", "EditSaveDirectory", "ButtonBrowse", "ButtonSelectAll",
-                                 "ButtonSelectInvert", "ButtonDelete", "ButtonRefresh", "ButtonExit",
-                                 "ButtonBackup", "ButtonOptions"}));
+    QCOMPARE(order,
+             QStringList({"ListViewSave", "EditSaveDirectory", "ButtonBrowse", "ButtonSelectAll", "ButtonSelectInvert",
+                          "ButtonDelete", "ButtonRefresh", "ButtonExit", "ButtonBackup", "ButtonOptions"}));
 }
 
 QTEST_MAIN(tst_FormMain)

@@ -59,12 +59,18 @@ void tst_Helpers::saveName_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("name");
-    QTest::newRow("numbered") << "0012 - Before the bridge.TheCorvaneSave" << "Before the bridge";
-    QTest::newRow("no dash") << "quicksave.TheCorvaneSave" << "quicksave";
-    QTest::newRow("first dash only") << "a-b-c.TheCorvaneSave" << "b-c";
-    QTest::newRow("nothing after dash") << "x-.TheCorvaneSave" << "";
-    QTest::newRow("last extension only") << "1 - v1.2 camp.TheCorvaneSave" << "v1.2 camp";
-    QTest::newRow("control characters trimmed") << "7 -\tTab\t.TheCorvaneSave" << "Tab\t";
+    QTest::newRow("numbered") << "0012 - Before the bridge.TheCorvaneSave"
+                              << "Before the bridge";
+    QTest::newRow("no dash") << "quicksave.TheCorvaneSave"
+                             << "quicksave";
+    QTest::newRow("first dash only") << "a-b-c.TheCorvaneSave"
+                                     << "b-c";
+    QTest::newRow("nothing after dash") << "x-.TheCorvaneSave"
+                                        << "";
+    QTest::newRow("last extension only") << "1 - v1.2 camp.TheCorvaneSave"
+                                         << "v1.2 camp";
+    QTest::newRow("control characters trimmed") << "7 -\tTab\t.TheCorvaneSave"
+                                                << "Tab\t";
 }
 
 void tst_Helpers::saveName()
@@ -78,9 +84,12 @@ void tst_Helpers::joinPath_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("joined");
-    QTest::newRow("plain") << "/saves" << "/saves/a.sav";
-    QTest::newRow("trailing separator") << "/saves/" << "/saves/a.sav";
-    QTest::newRow("empty is the root") << "" << "/a.sav";
+    QTest::newRow("plain") << "/saves"
+                           << "/saves/a.sav";
+    QTest::newRow("trailing separator") << "/saves/"
+                                        << "/saves/a.sav";
+    QTest::newRow("empty is the root") << ""
+                                       << "/a.sav";
 }
 
 void tst_Helpers::joinPath()

@@ -207,27 +207,63 @@ void tst_IniFile::readString_data()
                             "[Options]\n"
                             "InSecondCopy=y\n";
 
-    QTest::newRow("plain") << file << "Options" << "SaveGameDir" << "C:\\Users\\Me\\Documents\\Corvane 2\\gamesaves\\";
-    QTest::newRow("present but empty") << file << "Options" << "BackupDir" << "";
-    QTest::newRow("absent key") << file << "Options" << "isBackupAsk" << "<default>";
-    QTest::newRow("absent section") << file << "Nowhere" << "SaveGameDir" << "<default>";
-    QTest::newRow("key case")
-        << file << "Options" << "SAVEGAMEDIR" << "C:\\Users\\Me\\Documents\\Corvane 2\\gamesaves\\";
-    QTest::newRow("section case") << file << "oPTIONS" << "backupdir" << "";
-    QTest::newRow("blanks trimmed") << file << "Options" << "padded" << "some value";
-    QTest::newRow("equals inside value") << file << "Options" << "Formula" << "a=b";
-    QTest::newRow("semicolon comment") << file << "Options" << "isNoConfirm" << "<default>";
-    QTest::newRow("hash comment") << file << "Options" << "isUsingTrash" << "<default>";
-    QTest::newRow("first of duplicates") << file << "Options" << "Dup" << "first";
-    QTest::newRow("line without equals") << file << "Options" << "NoEquals" << "<default>";
-    QTest::newRow("key of other section") << file << "Options" << "OnlyHere" << "<default>";
-    QTest::newRow("blanks inside brackets") << file << "Spaced" << "k" << "spaced";
-    QTest::newRow("repeated section: first counts") << file << "Options" << "InSecondCopy" << "<default>";
-    QTest::newRow("key before any section")
-        << QByteArray("Loose=1\n[Options]\n") << "Options" << "Loose" << "<default>";
-    QTest::newRow("no break at end") << QByteArray("[Options]\nLast=end") << "Options" << "Last" << "end";
-    QTest::newRow("CRLF") << QByteArray("[Options]\r\nA=1\r\nB=two\r\n") << "Options" << "B" << "two";
-    QTest::newRow("empty file") << QByteArray() << "Options" << "A" << "<default>";
+    QTest::newRow("plain") << file << "Options"
+                           << "SaveGameDir"
+                           << "C:\\Users\\Me\\Documents\\Corvane 2\\gamesaves\\";
+    QTest::newRow("present but empty") << file << "Options"
+                                       << "BackupDir"
+                                       << "";
+    QTest::newRow("absent key") << file << "Options"
+                                << "isBackupAsk"
+                                << "<default>";
+    QTest::newRow("absent section") << file << "Nowhere"
+                                    << "SaveGameDir"
+                                    << "<default>";
+    QTest::newRow("key case") << file << "Options"
+                              << "SAVEGAMEDIR"
+                              << "C:\\Users\\Me\\Documents\\Corvane 2\\gamesaves\\";
+    QTest::newRow("section case") << file << "oPTIONS"
+                                  << "backupdir"
+                                  << "";
+    QTest::newRow("blanks trimmed") << file << "Options"
+                                    << "padded"
+                                    << "some value";
+    QTest::newRow("equals inside value") << file << "Options"
+                                         << "Formula"
+                                         << "a=b";
+    QTest::newRow("semicolon comment") << file << "Options"
+                                       << "isNoConfirm"
+                                       << "<default>";
+    QTest::newRow("hash comment") << file << "Options"
+                                  << "isUsingTrash"
+                                  << "<default>";
+    QTest::newRow("first of duplicates") << file << "Options"
+                                         << "Dup"
+                                         << "first";
+    QTest::newRow("line without equals") << file << "Options"
+                                         << "NoEquals"
+                                         << "<default>";
+    QTest::newRow("key of other section") << file << "Options"
+                                          << "OnlyHere"
+                                          << "<default>";
+    QTest::newRow("blanks inside brackets") << file << "Spaced"
+                                            << "k"
+                                            << "spaced";
+    QTest::newRow("repeated section: first counts") << file << "Options"
+                                                    << "InSecondCopy"
+                                                    << "<default>";
+    QTest::newRow("key before any section") << QByteArray("Loose=1\n[Options]\n") << "Options"
+                                            << "Loose"
+                                            << "<default>";
+    QTest::newRow("no break at end") << QByteArray("[Options]\nLast=end") << "Options"
+                                     << "Last"
+                                     << "end";
+    QTest::newRow("CRLF") << QByteArray("[Options]\r\nA=1\r\nB=two\r\n") << "Options"
+                          << "B"
+                          << "two";
+    QTest::newRow("empty file") << QByteArray() << "Options"
+                                << "A"
+                                << "<default>";
 }
 
 void tst_IniFile::readString()
@@ -252,7 +288,6 @@ void tst_IniFile::missingFileReadsDefaults()
     QCOMPARE(ini.ReadBool(QStringLiteral("Options"), QStringLiteral("isUsingTrash"), true), true);
     QVERIFY(!QFile::exists(path)); // reading creates nothing
 }
-
 
 // ---------------------------------------------------------------- writing
 
@@ -280,128 +315,140 @@ void tst_IniFile::write_data()
                                 "[Last]\n"
                                 "x=1\n";
 
-    QTest::newRow("replace in place, all else kept")
-        << handMade << "Options"
-        << "SaveGameDir"
-        << "D:\\Saves\\"
-        << QByteArray("; written by hand\n"
-                      "# keep me\n"
-                      "[Other]\n"
-                      "isUsingTrash=0\n"
-                      "\n"
-                      "[Options]\n"
-                      "isSaveGameDetect=1\n"
-                      "; about the folder\n"
-                      "SaveGameDir=D:\\Saves\\\n"
-                      "Unknown=kept\n"
-                      "\n"
-                      "; the next section\n"
-                      "[Last]\n"
-                      "x=1\n")
-        << "D:\\Saves\\";
-    QTest::newRow("replace keeps the file's spelling")
-        << handMade << "oPTIONS"
-        << "ISSAVEGAMEDETECT"
-        << "0"
-        << QByteArray("; written by hand\n"
-                      "# keep me\n"
-                      "[Other]\n"
-                      "isUsingTrash=0\n"
-                      "\n"
-                      "[Options]\n"
-                      "isSaveGameDetect=0\n"
-                      "; about the folder\n"
-                      "SaveGameDir=C:\\Games\\\n"
-                      "Unknown=kept\n"
-                      "\n"
-                      "; the next section\n"
-                      "[Last]\n"
-                      "x=1\n")
-        << "0";
-    QTest::newRow("new key after the section's last key")
-        << handMade << "Options"
-        << "isUsingTrash"
-        << "1"
-        << QByteArray("; written by hand\n"
-                      "# keep me\n"
-                      "[Other]\n"
-                      "isUsingTrash=0\n"
-                      "\n"
-                      "[Options]\n"
-                      "isSaveGameDetect=1\n"
-                      "; about the folder\n"
-                      "SaveGameDir=C:\\Games\\\n"
-                      "Unknown=kept\n"
-                      "isUsingTrash=1\n"
-                      "\n"
-                      "; the next section\n"
-                      "[Last]\n"
-                      "x=1\n")
-        << "1";
-    QTest::newRow("new section at the end")
-        << handMade << "New"
-        << "k"
-        << "v"
-        << QByteArray("; written by hand\n"
-                      "# keep me\n"
-                      "[Other]\n"
-                      "isUsingTrash=0\n"
-                      "\n"
-                      "[Options]\n"
-                      "isSaveGameDetect=1\n"
-                      "; about the folder\n"
-                      "SaveGameDir=C:\\Games\\\n"
-                      "Unknown=kept\n"
-                      "\n"
-                      "; the next section\n"
-                      "[Last]\n"
-                      "x=1\n"
-                      "\n"
-                      "[New]\n"
-                      "k=v\n")
-        << "v";
+    QTest::newRow("replace in place, all else kept") << handMade << "Options"
+                                                     << "SaveGameDir"
+                                                     << "D:\\Saves\\"
+                                                     << QByteArray("; written by hand\n"
+                                                                   "# keep me\n"
+                                                                   "[Other]\n"
+                                                                   "isUsingTrash=0\n"
+                                                                   "\n"
+                                                                   "[Options]\n"
+                                                                   "isSaveGameDetect=1\n"
+                                                                   "; about the folder\n"
+                                                                   "SaveGameDir=D:\\Saves\\\n"
+                                                                   "Unknown=kept\n"
+                                                                   "\n"
+                                                                   "; the next section\n"
+                                                                   "[Last]\n"
+                                                                   "x=1\n")
+                                                     << "D:\\Saves\\";
+    QTest::newRow("replace keeps the file's spelling") << handMade << "oPTIONS"
+                                                       << "ISSAVEGAMEDETECT"
+                                                       << "0"
+                                                       << QByteArray("; written by hand\n"
+                                                                     "# keep me\n"
+                                                                     "[Other]\n"
+                                                                     "isUsingTrash=0\n"
+                                                                     "\n"
+                                                                     "[Options]\n"
+                                                                     "isSaveGameDetect=0\n"
+                                                                     "; about the folder\n"
+                                                                     "SaveGameDir=C:\\Games\\\n"
+                                                                     "Unknown=kept\n"
+                                                                     "\n"
+                                                                     "; the next section\n"
+                                                                     "[Last]\n"
+                                                                     "x=1\n")
+                                                       << "0";
+    QTest::newRow("new key after the section's last key") << handMade << "Options"
+                                                          << "isUsingTrash"
+                                                          << "1"
+                                                          << QByteArray("; written by hand\n"
+                                                                        "# keep me\n"
+                                                                        "[Other]\n"
+                                                                        "isUsingTrash=0\n"
+                                                                        "\n"
+                                                                        "[Options]\n"
+                                                                        "isSaveGameDetect=1\n"
+                                                                        "; about the folder\n"
+                                                                        "SaveGameDir=C:\\Games\\\n"
+                                                                        "Unknown=kept\n"
+                                                                        "isUsingTrash=1\n"
+                                                                        "\n"
+                                                                        "; the next section\n"
+                                                                        "[Last]\n"
+                                                                        "x=1\n")
+                                                          << "1";
+    QTest::newRow("new section at the end") << handMade << "New"
+                                            << "k"
+                                            << "v"
+                                            << QByteArray("; written by hand\n"
+                                                          "# keep me\n"
+                                                          "[Other]\n"
+                                                          "isUsingTrash=0\n"
+                                                          "\n"
+                                                          "[Options]\n"
+                                                          "isSaveGameDetect=1\n"
+                                                          "; about the folder\n"
+                                                          "SaveGameDir=C:\\Games\\\n"
+                                                          "Unknown=kept\n"
+                                                          "\n"
+                                                          "; the next section\n"
+                                                          "[Last]\n"
+                                                          "x=1\n"
+                                                          "\n"
+                                                          "[New]\n"
+                                                          "k=v\n")
+                                            << "v";
 
-    QTest::newRow("empty value replaced")
-        << QByteArray("[S]\nBackupDir=\nz=1\n") << "S" << "BackupDir" << "C:\\B\\"
-        << QByteArray("[S]\nBackupDir=C:\\B\\\nz=1\n") << "C:\\B\\";
-    QTest::newRow("blanks around equals kept")
-        << QByteArray("[S]\nisNoConfirm = 0\n") << "S" << "isNoConfirm" << "1"
-        << QByteArray("[S]\nisNoConfirm = 1\n") << "1";
-    QTest::newRow("value emptied") << QByteArray("[S]\na = 1\n") << "S" << "a" << "" << QByteArray("[S]\na =\n") << "";
-    QTest::newRow("first of duplicates")
-        << QByteArray("[S]\nk=1\nk=2\n") << "S" << "k" << "9" << QByteArray("[S]\nk=9\nk=2\n") << "9";
-    QTest::newRow("first of repeated sections")
-        << QByteArray("[S]\na=1\n[T]\n[s]\nb=1\n") << "S" << "b" << "2"
-        << QByteArray("[S]\na=1\nb=2\n[T]\n[s]\nb=1\n") << "2";
-    QTest::newRow("key into a section without keys")
-        << QByteArray("[S]\n\n[T]\n") << "S" << "k" << "v" << QByteArray("[S]\nk=v\n\n[T]\n") << "v";
-    QTest::newRow("comment with the key's name is no key")
-        << QByteArray("[S]\n;k=old\n") << "S" << "k" << "v" << QByteArray("[S]\n;k=old\nk=v\n") << "v";
+    QTest::newRow("empty value replaced") << QByteArray("[S]\nBackupDir=\nz=1\n") << "S"
+                                          << "BackupDir"
+                                          << "C:\\B\\" << QByteArray("[S]\nBackupDir=C:\\B\\\nz=1\n") << "C:\\B\\";
+    QTest::newRow("blanks around equals kept") << QByteArray("[S]\nisNoConfirm = 0\n") << "S"
+                                               << "isNoConfirm"
+                                               << "1" << QByteArray("[S]\nisNoConfirm = 1\n") << "1";
+    QTest::newRow("value emptied") << QByteArray("[S]\na = 1\n") << "S"
+                                   << "a"
+                                   << "" << QByteArray("[S]\na =\n") << "";
+    QTest::newRow("first of duplicates") << QByteArray("[S]\nk=1\nk=2\n") << "S"
+                                         << "k"
+                                         << "9" << QByteArray("[S]\nk=9\nk=2\n") << "9";
+    QTest::newRow("first of repeated sections") << QByteArray("[S]\na=1\n[T]\n[s]\nb=1\n") << "S"
+                                                << "b"
+                                                << "2" << QByteArray("[S]\na=1\nb=2\n[T]\n[s]\nb=1\n") << "2";
+    QTest::newRow("key into a section without keys") << QByteArray("[S]\n\n[T]\n") << "S"
+                                                     << "k"
+                                                     << "v" << QByteArray("[S]\nk=v\n\n[T]\n") << "v";
+    QTest::newRow("comment with the key's name is no key") << QByteArray("[S]\n;k=old\n") << "S"
+                                                           << "k"
+                                                           << "v" << QByteArray("[S]\n;k=old\nk=v\n") << "v";
     QTest::newRow("key after the comments under a header")
-        << QByteArray("[S]\n; what S holds\n# more\n\n; about T\n[T]\n") << "S" << "k" << "v"
-        << QByteArray("[S]\n; what S holds\n# more\nk=v\n\n; about T\n[T]\n") << "v";
-    QTest::newRow("key before any section untouched")
-        << QByteArray("k=global\n[S]\n") << "S" << "k" << "v" << QByteArray("k=global\n[S]\nk=v\n") << "v";
-    QTest::newRow("no break at end, new key")
-        << QByteArray("[S]\na=1") << "S" << "b" << "2" << QByteArray("[S]\na=1\nb=2\n") << "2";
-    QTest::newRow("no break at end, replaced")
-        << QByteArray("[S]\na=1") << "S" << "a" << "2" << QByteArray("[S]\na=2") << "2";
-    QTest::newRow("no break at end, new section")
-        << QByteArray("; c") << "S" << "k" << "v" << QByteArray("; c\n\n[S]\nk=v\n") << "v";
-    QTest::newRow("empty file") << QByteArray() << "S" << "k" << "v" << QByteArray("[S]" + Nl() + "k=v" + Nl()) << "v";
-    QTest::newRow("CRLF, new key")
-        << QByteArray("[T]\r\ny=1\r\n[S]\r\na=1\r\n\r\n") << "S" << "b" << "2"
-        << QByteArray("[T]\r\ny=1\r\n[S]\r\na=1\r\nb=2\r\n\r\n") << "2";
-    QTest::newRow("CRLF, new section")
-        << QByteArray("[T]\r\ny=1\r\n") << "S" << "k" << "v" << QByteArray("[T]\r\ny=1\r\n\r\n[S]\r\nk=v\r\n") << "v";
-    QTest::newRow("mixed breaks kept, first one used")
-        << QByteArray("[S]\r\na=1\nb=2") << "S" << "c" << "3" << QByteArray("[S]\r\na=1\nb=2\r\nc=3\r\n") << "3";
+        << QByteArray("[S]\n; what S holds\n# more\n\n; about T\n[T]\n") << "S"
+        << "k"
+        << "v" << QByteArray("[S]\n; what S holds\n# more\nk=v\n\n; about T\n[T]\n") << "v";
+    QTest::newRow("key before any section untouched") << QByteArray("k=global\n[S]\n") << "S"
+                                                      << "k"
+                                                      << "v" << QByteArray("k=global\n[S]\nk=v\n") << "v";
+    QTest::newRow("no break at end, new key") << QByteArray("[S]\na=1") << "S"
+                                              << "b"
+                                              << "2" << QByteArray("[S]\na=1\nb=2\n") << "2";
+    QTest::newRow("no break at end, replaced") << QByteArray("[S]\na=1") << "S"
+                                               << "a"
+                                               << "2" << QByteArray("[S]\na=2") << "2";
+    QTest::newRow("no break at end, new section") << QByteArray("; c") << "S"
+                                                  << "k"
+                                                  << "v" << QByteArray("; c\n\n[S]\nk=v\n") << "v";
+    QTest::newRow("empty file") << QByteArray() << "S"
+                                << "k"
+                                << "v" << QByteArray("[S]" + Nl() + "k=v" + Nl()) << "v";
+    QTest::newRow("CRLF, new key") << QByteArray("[T]\r\ny=1\r\n[S]\r\na=1\r\n\r\n") << "S"
+                                   << "b"
+                                   << "2" << QByteArray("[T]\r\ny=1\r\n[S]\r\na=1\r\nb=2\r\n\r\n") << "2";
+    QTest::newRow("CRLF, new section") << QByteArray("[T]\r\ny=1\r\n") << "S"
+                                       << "k"
+                                       << "v" << QByteArray("[T]\r\ny=1\r\n\r\n[S]\r\nk=v\r\n") << "v";
+    QTest::newRow("mixed breaks kept, first one used") << QByteArray("[S]\r\na=1\nb=2") << "S"
+                                                       << "c"
+                                                       << "3" << QByteArray("[S]\r\na=1\nb=2\r\nc=3\r\n") << "3";
     QTest::newRow("line breaks in a value stay on one line")
-        << QByteArray("[S]\n") << "S" << "k" << "a\nb\r\n[X]" << QByteArray("[S]\nk=a b  [X]\n") << "a b  [X]";
-    QTest::newRow("non-ASCII value")
-        << QByteArray("[S]\n") << "S" << "k" << QStringLiteral(u"C:\\Users\\Zo\u00EB\\\u20AC\\")
-        << QByteArray("[S]\nk=C:\\Users\\Zo\xC3\xAB\\\xE2\x82\xAC\\\n")
-        << QStringLiteral(u"C:\\Users\\Zo\u00EB\\\u20AC\\");
+        << QByteArray("[S]\n") << "S"
+        << "k"
+        << "a\nb\r\n[X]" << QByteArray("[S]\nk=a b  [X]\n") << "a b  [X]";
+    QTest::newRow("non-ASCII value") << QByteArray("[S]\n") << "S"
+                                     << "k" << QStringLiteral(u"C:\\Users\\Zo\u00EB\\\u20AC\\")
+                                     << QByteArray("[S]\nk=C:\\Users\\Zo\xC3\xAB\\\xE2\x82\xAC\\\n")
+                                     << QStringLiteral(u"C:\\Users\\Zo\u00EB\\\u20AC\\");
 }
 
 void tst_IniFile::write()
@@ -439,8 +486,8 @@ void tst_IniFile::newFileIsCreated()
     QVERIFY(ini.UpdateFile());
 
     const QByteArray nl = Nl();
-    QCOMPARE(FileBytes(path), "[Options]" + nl + "isSaveGameDetect=1" + nl + "SaveGameDir=C:\\Saves\\" + nl
-                                  + "Count=-5" + nl + "isNoConfirm=0" + nl);
+    QCOMPARE(FileBytes(path), "[Options]" + nl + "isSaveGameDetect=1" + nl + "SaveGameDir=C:\\Saves\\" + nl +
+                                  "Count=-5" + nl + "isNoConfirm=0" + nl);
 
     // The same object can write again; the second write replaces the first.
     ini.WriteBool(options, QStringLiteral("isNoConfirm"), true);
@@ -492,9 +539,8 @@ void tst_IniFile::encodings_data()
     QTest::newRow("UTF-16LE with BOM") << Utf16WithBom(lines, false) << cafe;
     QTest::newRow("UTF-16BE with BOM") << Utf16WithBom(lines, true) << cafe;
     QTest::newRow("Windows-1252") << QByteArray("[S]\r\nName=Caf\xE9 \x80\r\n") << cafe;
-    QTest::newRow("Windows-1252 punctuation")
-        << QByteArray("[S]\r\nName=\x93q\x94 \x85 \x9F \x8A\r\n")
-        << QStringLiteral(u"\u201Cq\u201D \u2026 \u0178 \u0160");
+    QTest::newRow("Windows-1252 punctuation") << QByteArray("[S]\r\nName=\x93q\x94 \x85 \x9F \x8A\r\n")
+                                              << QStringLiteral(u"\u201Cq\u201D \u2026 \u0178 \u0160");
     QTest::newRow("byte Windows-1252 leaves undefined")
         << QByteArray("[S]\r\nName=a\x81z\r\n") << QStringLiteral(u"a\u0081z");
     QTest::newRow("Latin-1 upper half") << QByteArray("[S]\r\nName=\xC0\xFF\r\n") << QStringLiteral(u"\u00C0\u00FF");

@@ -94,19 +94,26 @@ void tst_Options::readRules_data()
     QTest::addColumn<QString>("backupDir");
 
     const QString detected = "~/Corvane 2/gamesaves/";
-    QTest::newRow("2 and hex are true") << QByteArray("isUsingTrash=2\nisNoConfirm=0x10\n") << true << true << detected << "~/";
-    QTest::newRow("zero and 0x0 are false") << QByteArray("isUsingTrash=0\nisNoConfirm=0x0\n") << false << false << detected << "~/";
-    QTest::newRow("empty gives the default") << QByteArray("isUsingTrash=\nisNoConfirm=\n") << true << false << detected << "~/";
-    QTest::newRow("a word gives the default") << QByteArray("isUsingTrash=no\nisNoConfirm=yes\n") << true << false << detected << "~/";
+    QTest::newRow("2 and hex are true") << QByteArray("isUsingTrash=2\nisNoConfirm=0x10\n") << true << true << detected
+                                        << "~/";
+    QTest::newRow("zero and 0x0 are false")
+        << QByteArray("isUsingTrash=0\nisNoConfirm=0x0\n") << false << false << detected << "~/";
+    QTest::newRow("empty gives the default")
+        << QByteArray("isUsingTrash=\nisNoConfirm=\n") << true << false << detected << "~/";
+    QTest::newRow("a word gives the default")
+        << QByteArray("isUsingTrash=no\nisNoConfirm=yes\n") << true << false << detected << "~/";
     QTest::newRow("detect on overrides the folder")
         << QByteArray("isSaveGameDetect=1\nSaveGameDir=/elsewhere\n") << true << false << detected << "~/";
     QTest::newRow("detect off without folder uses the detected one")
         << QByteArray("isSaveGameDetect=0\n") << true << false << detected << "~/";
     QTest::newRow("detect off keeps the folder")
-        << QByteArray("isSaveGameDetect=0\nSaveGameDir=/elsewhere/saves\n") << true << false << "/elsewhere/saves" << "~/";
+        << QByteArray("isSaveGameDetect=0\nSaveGameDir=/elsewhere/saves\n") << true << false << "/elsewhere/saves"
+        << "~/";
     QTest::newRow("present but empty folder is empty")
-        << QByteArray("isSaveGameDetect=0\nSaveGameDir=\nBackupDir=\n") << true << false << "" << "";
-    QTest::newRow("keys in any case") << QByteArray("ISUSINGTRASH=0\nbackupdir=/b\n") << false << false << detected << "/b";
+        << QByteArray("isSaveGameDetect=0\nSaveGameDir=\nBackupDir=\n") << true << false << ""
+        << "";
+    QTest::newRow("keys in any case") << QByteArray("ISUSINGTRASH=0\nbackupdir=/b\n") << false << false << detected
+                                      << "/b";
 }
 
 void tst_Options::readRules()
@@ -137,8 +144,9 @@ void tst_Options::saveWritesEveryKeyAndKeepsTheRest()
     QVERIFY(SaveOptions());
 
     const QStringList lines = QString::fromUtf8(ReadFile(path)).split('\n', Qt::SkipEmptyParts);
-    const QStringList keys = {"isSaveGameDetect", "SaveGameDir", "isSave1GameDetect", "Save1GameDir", "isBackupAsk",
-                              "BackupDir", "isNoConfirm", "isBackupNonDelete", "isUsingTrash", "isCheckOnSelect"};
+    const QStringList keys = {"isSaveGameDetect", "SaveGameDir",    "isSave1GameDetect", "Save1GameDir",
+                              "isBackupAsk",      "BackupDir",      "isNoConfirm",       "isBackupNonDelete",
+                              "isUsingTrash",     "isCheckOnSelect"};
     QCOMPARE(lines.size(), keys.size() + 1);
     QCOMPARE(lines.first(), "[Options]");
     for (int i = 0; i < keys.size(); ++i)

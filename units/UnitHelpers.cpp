@@ -19,7 +19,7 @@ bool EndsWithSeparator(const QString &folder)
 const char *const UnitSizeNames[] = {"", "KB", "MB", "GB", "TB", "PB", "EB"};
 
 // Replaces each run of the letter outside quoted literals by what make() gives for its length.
-template<typename Make>
+template <typename Make>
 QString ReplaceRuns(const QString &format, QChar letter, Make make)
 {
     QString out;
@@ -123,10 +123,10 @@ TDateTimeFormat DateTimeFormat(const QLocale &locale)
 {
     // Qt's short formats often carry a two-digit year, which would read back as 19xx.
     TDateTimeFormat format;
-    format.Date = ReplaceRuns(locale.dateFormat(QLocale::ShortFormat), u'y',
-                              [](qsizetype) { return QStringLiteral("yyyy"); });
-    format.Time = ReplaceRuns(locale.timeFormat(QLocale::LongFormat), u't', [](qsizetype) { return QString(); })
-                      .simplified();
+    format.Date =
+        ReplaceRuns(locale.dateFormat(QLocale::ShortFormat), u'y', [](qsizetype) { return QStringLiteral("yyyy"); });
+    format.Time =
+        ReplaceRuns(locale.timeFormat(QLocale::LongFormat), u't', [](qsizetype) { return QString(); }).simplified();
     return format;
 }
 

@@ -47,8 +47,7 @@ bool CreateUserFolder(const QString &folder)
 #ifndef Q_OS_WIN
     // A fresh account may lack the configuration folder itself; it is made private, as is usual there.
     const QString parent = QFileInfo(QDir::cleanPath(folder)).path();
-    if (!QFileInfo(parent).isDir()
-        && !QDir().mkdir(parent, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+    if (!QFileInfo(parent).isDir() && !QDir().mkdir(parent, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         return false;
 #endif
     return QDir().mkdir(folder);

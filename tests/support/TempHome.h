@@ -17,10 +17,10 @@ public:
     TTempHome(const TTempHome &) = delete;
     TTempHome &operator=(const TTempHome &) = delete;
 
-    QString Path() const;          // the home folder
-    QString ProgramDir() const;    // where the program "runs" from
-    QString DocumentsDir() const;  // the Documents folder (not created)
-    QString ConfigDir() const;     // XDG_CONFIG_HOME (created)
+    QString Path() const;         // the home folder
+    QString ProgramDir() const;   // where the program "runs" from
+    QString DocumentsDir() const; // the Documents folder (not created)
+    QString ConfigDir() const;    // XDG_CONFIG_HOME (created)
 
     // Puts the program's "nopreview.bmp" beside the program.
     void InstallNoPreview() const;
