@@ -1,6 +1,9 @@
 #include "units/UnitHelpers.h"
 
+#include <array>
+
 #include <QDir>
+#include <QFont>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -139,9 +142,37 @@ QString DateTimeText(const QDateTime &local, const QLocale &locale, const TDateT
     return date + u' ' + locale.toString(t, format.Time);
 }
 
+namespace {
+// Shaping every cell with the full text engine was most of the cost of listing a
+// large folder. For Latin text the sum of the glyph advances measures as well (it
+// leaves out kerning, which only narrows), so those come from a table per font.
+int CellTextWidth(const QWidget *list, const QString &text)
+{
+    static QFont tableFont;
+    static std::array<int, 0x250> advances;
+    static bool tableValid = false;
+    if (!tableValid || list->font() != tableFont) {
+        tableFont = list->font();
+        advances.fill(-1);
+        tableValid = true;
+    }
+    const QFontMetrics metrics = list->fontMetrics();
+    int width = 0;
+    for (const QChar c : text) {
+        if (c.unicode() >= advances.size())
+            return metrics.horizontalAdvance(text);
+        int &advance = advances[c.unicode()];
+        if (advance < 0)
+            advance = metrics.horizontalAdvance(c);
+        width += advance;
+    }
+    return width;
+}
+} // namespace
+
 void AddListCell(QTreeWidget *list, QList<QTreeWidgetItem *> &rows, int row, int &column, const QString &text)
 {
-    int width = list->fontMetrics().horizontalAdvance(text) + 15;
+    int width = CellTextWidth(list, text) + 15;
     if (column == 0) {
         // The first column also holds the row's check box.
         width += list->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, list) + 8;
