@@ -315,81 +315,25 @@ void tst_IniFile::write_data()
                                 "[Last]\n"
                                 "x=1\n";
 
-    QTest::newRow("replace in place, all else kept") << handMade << "Options"
-                                                     << "SaveGameDir"
-                                                     << "D:\\Saves\\"
-                                                     << QByteArray("; written by hand\n"
-                                                                   "# keep me\n"
-                                                                   "[Other]\n"
-                                                                   "isUsingTrash=0\n"
-                                                                   "\n"
-                                                                   "[Options]\n"
-                                                                   "isSaveGameDetect=1\n"
-                                                                   "; about the folder\n"
-                                                                   "SaveGameDir=D:\\Saves\\\n"
-                                                                   "Unknown=kept\n"
-                                                                   "\n"
-                                                                   "; the next section\n"
-                                                                   "[Last]\n"
-                                                                   "x=1\n")
-                                                     << "D:\\Saves\\";
-    QTest::newRow("replace keeps the file's spelling") << handMade << "oPTIONS"
-                                                       << "ISSAVEGAMEDETECT"
-                                                       << "0"
-                                                       << QByteArray("; written by hand\n"
-                                                                     "# keep me\n"
-                                                                     "[Other]\n"
-                                                                     "isUsingTrash=0\n"
-                                                                     "\n"
-                                                                     "[Options]\n"
-                                                                     "isSaveGameDetect=0\n"
-                                                                     "; about the folder\n"
-                                                                     "SaveGameDir=C:\\Games\\\n"
-                                                                     "Unknown=kept\n"
-                                                                     "\n"
-                                                                     "; the next section\n"
-                                                                     "[Last]\n"
-                                                                     "x=1\n")
-                                                       << "0";
-    QTest::newRow("new key after the section's last key") << handMade << "Options"
-                                                          << "isUsingTrash"
-                                                          << "1"
-                                                          << QByteArray("; written by hand\n"
-                                                                        "# keep me\n"
-                                                                        "[Other]\n"
-                                                                        "isUsingTrash=0\n"
-                                                                        "\n"
-                                                                        "[Options]\n"
-                                                                        "isSaveGameDetect=1\n"
-                                                                        "; about the folder\n"
-                                                                        "SaveGameDir=C:\\Games\\\n"
-                                                                        "Unknown=kept\n"
-                                                                        "isUsingTrash=1\n"
-                                                                        "\n"
-                                                                        "; the next section\n"
-                                                                        "[Last]\n"
-                                                                        "x=1\n")
-                                                          << "1";
+    // Each expected file is the hand-made one with only the written line changed.
+    auto edited = [&handMade](const QByteArray &from, const QByteArray &to) {
+        return QByteArray(handMade).replace(from, to);
+    };
+    QTest::newRow("replace in place, all else kept")
+        << handMade << "Options"
+        << "SaveGameDir"
+        << "D:\\Saves\\" << edited("SaveGameDir=C:\\Games\\\n", "SaveGameDir=D:\\Saves\\\n") << "D:\\Saves\\";
+    QTest::newRow("replace keeps the file's spelling")
+        << handMade << "oPTIONS"
+        << "ISSAVEGAMEDETECT"
+        << "0" << edited("isSaveGameDetect=1\n", "isSaveGameDetect=0\n") << "0";
+    QTest::newRow("new key after the section's last key")
+        << handMade << "Options"
+        << "isUsingTrash"
+        << "1" << edited("Unknown=kept\n", "Unknown=kept\nisUsingTrash=1\n") << "1";
     QTest::newRow("new section at the end") << handMade << "New"
                                             << "k"
-                                            << "v"
-                                            << QByteArray("; written by hand\n"
-                                                          "# keep me\n"
-                                                          "[Other]\n"
-                                                          "isUsingTrash=0\n"
-                                                          "\n"
-                                                          "[Options]\n"
-                                                          "isSaveGameDetect=1\n"
-                                                          "; about the folder\n"
-                                                          "SaveGameDir=C:\\Games\\\n"
-                                                          "Unknown=kept\n"
-                                                          "\n"
-                                                          "; the next section\n"
-                                                          "[Last]\n"
-                                                          "x=1\n"
-                                                          "\n"
-                                                          "[New]\n"
-                                                          "k=v\n")
+                                            << "v" << handMade + "\n[New]\nk=v\n"
                                             << "v";
 
     QTest::newRow("empty value replaced") << QByteArray("[S]\nBackupDir=\nz=1\n") << "S"
