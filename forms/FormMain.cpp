@@ -6,24 +6,31 @@
 #include "units/UnitDialogs.h"
 #include "units/UnitHelpers.h"
 #include "units/UnitOptions.h"
+#include "units/UnitScreenshots.h"
+#include "units/UnitSort.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QGuiApplication>
 #include <QImageReader>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
+#include <QTimeZone>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 
 namespace {
 const int InitialColumnWidth = 50;
 
-// A folder is listed only when it carries more than the plain folder attribute;
-// read-only and hidden are the ones every platform can tell.
-bool IsPlainFolder(const QFileInfo &info)
+// The local clock's reading in whole seconds, as the Date column shows it.
+qint64 SecondsOnClock(const QDateTime &local)
 {
-    return info.isDir() && !info.isHidden() && (info.permissions() & QFile::WriteOwner);
+    const QTime t = local.time();
+    return QDateTime(local.date(), QTime(t.hour(), t.minute(), t.second()), QTimeZone::utc()).toSecsSinceEpoch();
 }
 } // namespace
 
@@ -56,6 +63,13 @@ TEcranMain::TEcranMain(const TEditionProfile &profile, QWidget *parent)
 
     connect(ui->ButtonExit, &QPushButton::clicked, this, &TEcranMain::ButtonExitClick);
     connect(ui->ButtonRefresh, &QPushButton::clicked, this, &TEcranMain::ButtonRefreshClick);
+    connect(ui->ButtonSelectAll, &QPushButton::clicked, this, &TEcranMain::ButtonSelectAllClick);
+    connect(ui->ButtonSelectInvert, &QPushButton::clicked, this, &TEcranMain::ButtonSelectInvertClick);
+    connect(list->header(), &QHeaderView::sectionClicked, this, &TEcranMain::ListViewSaveColumnClick);
+    connect(list, &QTreeWidget::itemChanged, this, &TEcranMain::ListViewSaveItemChecked);
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TEcranMain::ListViewSaveSelectionChanged);
+    list->viewport()->installEventFilter(this);
 
     FormCreate();
 }
@@ -143,8 +157,15 @@ void TEcranMain::RefreshSaveList()
         AddListCell(list, rows, row, column, info.fileName());
         if (fProfile.NameColumn >= 0)
             AddListCell(list, rows, row, column, SaveNameOf(info.fileName()));
-        AddListCell(list, rows, row, column, FormatSize(qint64(FileSizeOf(JoinPath(folder, info.fileName()))), 1));
-        AddListCell(list, rows, row, column, DateTimeText(info.lastModified(), AppLocale(), dateFormat));
+        const quint64 size = FileSizeOf(JoinPath(folder, info.fileName()));
+        AddListCell(list, rows, row, column, FormatSize(qint64(size), 1));
+        const QDateTime modified = info.lastModified();
+        const QString dateText = DateTimeText(modified, AppLocale(), dateFormat);
+        AddListCell(list, rows, row, column, dateText);
+        auto *item = static_cast<TSaveListItem *>(rows[row]);
+        item->ByteCount = size;
+        item->DateText = dateText;
+        item->DateSeconds = SecondsOnClock(modified);
         total += info.isDir() ? 0 : quint64(info.size());
         ++row;
     }
@@ -164,4 +185,154 @@ void TEcranMain::RefreshSaveList()
         ui->ButtonBackup->setEnabled(false);
         fPreviousItem = int(rows.size()) - 1;
     }
+}
+
+void TEcranMain::ListViewSaveColumnClick(int column)
+{
+    const TSortKind kind = column == fProfile.DateColumn ? skDate : (column == fProfile.SizeColumn ? skSize : skText);
+    SortSaveList(ui->ListViewSave, column, kind);
+    SortReversed[size_t(column)] = !SortReversed[size_t(column)];
+}
+
+void TEcranMain::ListViewSaveItemChecked(QTreeWidgetItem *item, int column)
+{
+    if (column != 0 || fHoldCheckReports)
+        return;
+    const int row = ui->ListViewSave->indexOfTopLevelItem(item);
+    ApplyShiftRange(row);
+    UpdateSelectedSize();
+    fPreviousItem = row;
+}
+
+void TEcranMain::ListViewSaveSelectionChanged(const QItemSelection &selected)
+{
+    // Only a row gaining the selection counts; losing it is no event of ours.
+    const QList<QTreeWidgetItem *> rows = ui->ListViewSave->selectedItems();
+    if (selected.isEmpty() || rows.isEmpty())
+        return;
+    ListViewSaveSelectItem(rows.first());
+}
+
+void TEcranMain::ListViewSaveSelectItem(QTreeWidgetItem *item)
+{
+    const int row = ui->ListViewSave->indexOfTopLevelItem(item);
+    if (AppOptions.isCheckOnSelect)
+        item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    if (ApplyShiftRange(row))
+        UpdateSelectedSize();
+    if (fProfile.HasScreenshots) {
+        const QString screenshot = FindScreenshot(item->text(0));
+        const QString picture =
+            screenshot.isEmpty() ? JoinPath(ProgramDir(), "nopreview.bmp") : JoinPath(SaveGameDir(), screenshot);
+        if (!LoadPreview(picture))
+            return;
+    }
+    fPreviousItem = row;
+}
+
+void TEcranMain::ButtonSelectAllClick()
+{
+    QTreeWidget *list = ui->ListViewSave;
+    const int changed = SetMarks(0, list->topLevelItemCount() - 1, [](Qt::CheckState) { return Qt::Checked; });
+    if (changed < 0)
+        return;
+    UpdateSelectedSize();
+    fPreviousItem = changed;
+}
+
+void TEcranMain::ButtonSelectInvertClick()
+{
+    QTreeWidget *list = ui->ListViewSave;
+    const int changed = SetMarks(0, list->topLevelItemCount() - 1, [](Qt::CheckState state) {
+        return state == Qt::Checked ? Qt::Unchecked : Qt::Checked;
+    });
+    if (changed < 0)
+        return;
+    UpdateSelectedSize();
+    fPreviousItem = changed;
+}
+
+bool TEcranMain::ApplyShiftRange(int row)
+{
+    if (!(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier) || fPreviousItem == -1 || row < 0)
+        return false;
+    // Marks set here report nothing; the caller recomputes the total once.
+    return SetMarks(std::min(fPreviousItem, row), std::max(fPreviousItem, row),
+                    [](Qt::CheckState) { return Qt::Checked; }) >= 0;
+}
+
+template <typename Mark>
+int TEcranMain::SetMarks(int first, int last, Mark mark)
+{
+    QTreeWidget *list = ui->ListViewSave;
+    const QScopedValueRollback hold(fHoldCheckReports, true);
+    list->setUpdatesEnabled(false);
+    int changed = -1;
+    for (int i = first; i <= last; ++i) {
+        QTreeWidgetItem *item = list->topLevelItem(i);
+        const Qt::CheckState state = mark(item->checkState(0));
+        if (state != item->checkState(0)) {
+            item->setCheckState(0, state);
+            changed = i;
+        }
+    }
+    list->setUpdatesEnabled(true);
+    return changed;
+}
+
+void TEcranMain::UpdateSelectedSize()
+{
+    // Sizes are read from the disk on every change, so the total is that of the files as they are now.
+    QTreeWidget *list = ui->ListViewSave;
+    const QString folder = SaveGameDir();
+    quint64 total = 0;
+    int count = 0;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = list->topLevelItem(i);
+        if (item->checkState(0) != Qt::Checked)
+            continue;
+        total += FileSizeOf(JoinPath(folder, item->text(0)));
+        ++count;
+    }
+    ui->LabelSelectedSize->setText(FormatSize(qint64(total), 1));
+    ui->ButtonDelete->setEnabled(count > 0);
+    ui->ButtonBackup->setEnabled(count > 0);
+}
+
+QString TEcranMain::FindScreenshot(const QString &saveName) const
+{
+    return FindScreenshotIn(SaveGameDir(), saveName, fProfile.FileMask);
+}
+
+bool TEcranMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // A press on a row's check box only toggles the mark (on release, as usual) and
+    // leaves the selection alone; otherwise check-on-select would undo the click.
+    QTreeWidget *list = ui->ListViewSave;
+    if (watched == list->viewport() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && IsOnCheckBox(mouse->position().toPoint())) {
+            list->setFocus(Qt::MouseFocusReason);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TEcranMain::IsOnCheckBox(const QPoint &viewportPos) const
+{
+    const QTreeWidget *list = ui->ListViewSave;
+    const QTreeWidgetItem *item = list->itemAt(viewportPos);
+    if (!item || list->columnAt(viewportPos.x()) != 0)
+        return false;
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.rect = list->visualItemRect(item);
+    option.rect.setLeft(list->header()->sectionViewportPosition(0));
+    option.rect.setWidth(list->columnWidth(0));
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.text = item->text(0);
+    const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+    return box.contains(viewportPos);
 }

@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+class QItemSelection;
+class QTreeWidgetItem;
+
 #include <memory>
 
 namespace Ui {
@@ -28,11 +31,31 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormCreate();
     void ButtonExitClick();
     void ButtonRefreshClick();
+    void ButtonSelectAllClick();
+    void ButtonSelectInvertClick();
+    void ListViewSaveColumnClick(int column);
+    void ListViewSaveItemChecked(QTreeWidgetItem *item, int column);
+    void ListViewSaveSelectionChanged(const QItemSelection &selected);
+    void ListViewSaveSelectItem(QTreeWidgetItem *item);
+
+    // With Shift held and a previous row, checks every row between it and this one;
+    // true when a mark changed.
+    bool ApplyShiftRange(int row);
+    // Sets the marks of rows first..last by code, without a check report per row.
+    // Returns the index of the last row whose mark changed, -1 for none.
+    template <typename Mark>
+    int SetMarks(int first, int last, Mark mark);
+    // The selected total from the files on disk now, and the operation buttons with it.
+    void UpdateSelectedSize();
+    // The file name of the savegame's screenshot, empty when it has none.
+    QString FindScreenshot(const QString &saveName) const;
+    bool IsOnCheckBox(const QPoint &viewportPos) const;
 
     QString SaveGameDir() const;
     // Shows a picture at its own size; a picture that cannot be read is reported
@@ -42,4 +65,5 @@ private:
     std::unique_ptr<Ui::TEcranMain> ui;
     const TEditionProfile &fProfile;
     int fPreviousItem = -1;
+    bool fHoldCheckReports = false; // marks set in bulk are accounted for once, afterwards
 };

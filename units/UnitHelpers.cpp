@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include "platform/AppContext.h"
+#include "units/UnitSort.h"
 
 namespace {
 bool EndsWithSeparator(const QString &folder)
@@ -104,6 +105,11 @@ QString FormatSize(qint64 count, int decimals)
     return (text + u' ' + QLatin1String(UnitSizeNames[unit])).trimmed();
 }
 
+bool IsPlainFolder(const QFileInfo &info)
+{
+    return info.isDir() && !info.isHidden() && (info.permissions() & QFile::WriteOwner);
+}
+
 quint64 FileSizeOf(const QString &path)
 {
     const QFileInfo info(path);
@@ -176,7 +182,7 @@ void AddListCell(QTreeWidget *list, QList<QTreeWidgetItem *> &rows, int row, int
     if (column == 0) {
         // The first column also holds the row's check box.
         width += list->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, list) + 8;
-        rows.append(new QTreeWidgetItem);
+        rows.append(new TSaveListItem);
     }
     if (width > list->columnWidth(column))
         list->setColumnWidth(column, width);

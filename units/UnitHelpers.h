@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+class QFileInfo;
 class QLocale;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -16,6 +17,10 @@ QString JoinPath(const QString &folder, const QString &name);
 
 // Decimal size text, 1 KB being 1000 bytes: "999 Bytes", "1.5 KB", "Invalid size" below 0.
 QString FormatSize(qint64 count, int decimals);
+// A folder with nothing but the folder attribute. Such entries are never savegames
+// or screenshots; read-only and hidden are the further attributes every platform tells.
+bool IsPlainFolder(const QFileInfo &info);
+
 // Size of the file at the path, 0 when there is none (or it is a folder).
 quint64 FileSizeOf(const QString &path);
 
@@ -33,6 +38,6 @@ struct TDateTimeFormat
 TDateTimeFormat DateTimeFormat(const QLocale &locale);
 QString DateTimeText(const QDateTime &local, const QLocale &locale, const TDateTimeFormat &format);
 
-// Adds one cell to the row being built: column 0 starts a new row in rows, the
+// Adds one cell to the row being built: column 0 starts a new row (a TSaveListItem) in rows, the
 // others set the row's next column. The column widens to fit the text, never narrows.
 void AddListCell(QTreeWidget *list, QList<QTreeWidgetItem *> &rows, int row, int &column, const QString &text);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Which screenshot belongs to a savegame of the second game. A screenshot is a
+// ".bmp" in the save folder whose name begins with the savegame's name less its
+// extension, and it belongs to the savegame with the longest such name: so
+// AutoSave_0012.sav never takes AutoSave_00123_640x360.bmp while AutoSave_00123.sav
+// is there. An exact "<name>.bmp" is preferred; the file name is returned, or
+// empty text when there is none.
+QString FindScreenshotIn(const QString &folder, const QString &saveName, const QString &saveMask);
+
+// The choice itself: pictures are the candidate ".bmp" names, saveNames every
+// savegame of the folder.
+QString PickScreenshot(const QString &saveName, const QStringList &pictures, const QStringList &saveNames);
