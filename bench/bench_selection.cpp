@@ -1,0 +1,87 @@
+// What a player does to a long list: check everything, invert, one more click
+// with every row checked, and sort by each column.
+#include "app/EditionProfile.h"
+#include "bench/BenchMain.h"
+#include "forms/FormMain.h"
+#include "units/UnitOptions.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+struct TWindow
+{
+    explicit TWindow(int count)
+    {
+        AppOptions.Save2GameDir = BenchSaveFolder(count);
+        Window = std::make_unique<TEcranMain>(Edition2Profile());
+        AppOptions.Save2GameDir = BenchSaveFolder(count);
+        Window->RefreshSaveList();
+        Window->show();
+        List = Window->findChild<QTreeWidget *>("ListViewSave");
+    }
+    QPushButton *Button(const char *name) const { return Window->findChild<QPushButton *>(name); }
+
+    std::unique_ptr<TEcranMain> Window;
+    QTreeWidget *List = nullptr;
+};
+
+void SelectAll(benchmark::State &state)
+{
+    TWindow w(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.Button("ButtonSelectInvert")->click(); // back to nothing checked
+        if (w.List->topLevelItem(0)->checkState(0) == Qt::Checked)
+            w.Button("ButtonSelectInvert")->click();
+        state.ResumeTiming();
+        w.Button("ButtonSelectAll")->click();
+    }
+}
+
+void Invert(benchmark::State &state)
+{
+    TWindow w(int(state.range(0)));
+    for (auto _ : state)
+        w.Button("ButtonSelectInvert")->click();
+}
+
+void CheckClickWithAllChecked(benchmark::State &state)
+{
+    TWindow w(int(state.range(0)));
+    w.Button("ButtonSelectAll")->click();
+    QTreeWidgetItem *row = w.List->topLevelItem(w.List->topLevelItemCount() / 2);
+    for (auto _ : state) {
+        row->setCheckState(0, Qt::Unchecked); // two clicks: off and on again
+        row->setCheckState(0, Qt::Checked);
+    }
+    state.counters["clicks"] = benchmark::Counter(double(state.iterations() * 2));
+}
+
+void SortByColumn(benchmark::State &state)
+{
+    TWindow w(int(state.range(0)));
+    QHeaderView *header = w.List->header();
+    const int column = int(state.range(1));
+    for (auto _ : state)
+        emit header->sectionClicked(column);
+}
+} // namespace
+
+BENCHMARK(SelectAll)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Invert)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckClickWithAllChecked)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SortByColumn)
+    ->ArgNames({"rows", "column"})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Args({10000, 2})
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    return RunBenchmarks(argc, argv);
+}
