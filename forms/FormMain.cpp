@@ -139,6 +139,7 @@ void TEcranMain::RefreshSaveList()
     fPreviousItem = -1;
     QTreeWidget *list = ui->ListViewSave;
     list->setUpdatesEnabled(false);
+    fCheckBoxPressed = nullptr;
     list->clear();
 
     const QString folder = SaveGameDir();
@@ -306,18 +307,30 @@ QString TEcranMain::FindScreenshot(const QString &saveName) const
 
 bool TEcranMain::eventFilter(QObject *watched, QEvent *event)
 {
-    // A press on a row's check box only toggles the mark (on release, as usual) and
-    // leaves the selection alone; otherwise check-on-select would undo the click.
+    // A click on a row's check box only toggles the mark and leaves the selection
+    // alone; were the row selected too, check-on-select would undo the click.
     QTreeWidget *list = ui->ListViewSave;
-    if (watched == list->viewport() &&
-        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton && IsOnCheckBox(mouse->position().toPoint())) {
-            list->setFocus(Qt::MouseFocusReason);
-            return true;
-        }
+    const QEvent::Type type = event->type();
+    if (watched != list->viewport() ||
+        (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease))
+        return QWidget::eventFilter(watched, event);
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return QWidget::eventFilter(watched, event);
+    const QPoint pos = mouse->position().toPoint();
+    QTreeWidgetItem *item = IsOnCheckBox(pos) ? list->itemAt(pos) : nullptr;
+    if (type == QEvent::MouseButtonRelease) {
+        const bool ours = fCheckBoxPressed != nullptr;
+        if (item && item == fCheckBoxPressed)
+            item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        fCheckBoxPressed = nullptr;
+        return ours;
     }
-    return QWidget::eventFilter(watched, event);
+    if (!item)
+        return QWidget::eventFilter(watched, event);
+    fCheckBoxPressed = item;
+    list->setFocus(Qt::MouseFocusReason);
+    return true;
 }
 
 bool TEcranMain::IsOnCheckBox(const QPoint &viewportPos) const

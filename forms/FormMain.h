@@ -65,5 +65,6 @@ private:
     std::unique_ptr<Ui::TEcranMain> ui;
     const TEditionProfile &fProfile;
     int fPreviousItem = -1;
-    bool fHoldCheckReports = false; // marks set in bulk are accounted for once, afterwards
+    bool fHoldCheckReports = false;              // marks set in bulk are accounted for once, afterwards
+    QTreeWidgetItem *fCheckBoxPressed = nullptr; // the row whose check box the mouse went down on
 };
