@@ -3,10 +3,13 @@
 
 #include "platform/AppContext.h"
 #include "platform/ErrorReport.h"
+#include "platform/InputBlocker.h"
 #include "units/UnitDialogs.h"
 #include "units/UnitHelpers.h"
 #include "units/UnitOptions.h"
+#include "units/UnitDeleteSaves.h"
 #include "units/UnitScreenshots.h"
+#include "units/UnitShell.h"
 #include "units/UnitSort.h"
 
 #include <QCloseEvent>
@@ -14,6 +17,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMouseEvent>
@@ -63,6 +67,8 @@ TEcranMain::TEcranMain(const TEditionProfile &profile, QWidget *parent)
 
     connect(ui->ButtonExit, &QPushButton::clicked, this, &TEcranMain::ButtonExitClick);
     connect(ui->ButtonRefresh, &QPushButton::clicked, this, &TEcranMain::ButtonRefreshClick);
+    connect(ui->ButtonBrowse, &QPushButton::clicked, this, &TEcranMain::ButtonBrowseClick);
+    connect(ui->ButtonDelete, &QPushButton::clicked, this, &TEcranMain::ButtonDeleteClick);
     connect(ui->ButtonSelectAll, &QPushButton::clicked, this, &TEcranMain::ButtonSelectAllClick);
     connect(ui->ButtonSelectInvert, &QPushButton::clicked, this, &TEcranMain::ButtonSelectInvertClick);
     connect(list->header(), &QHeaderView::sectionClicked, this, &TEcranMain::ListViewSaveColumnClick);
@@ -143,6 +149,7 @@ void TEcranMain::RefreshSaveList()
     list->clear();
 
     const QString folder = SaveGameDir();
+    fListedFolder = folder;
     const TDateTimeFormat dateFormat = DateTimeFormat(AppLocale());
     QList<QTreeWidgetItem *> rows;
     quint64 total = 0;
@@ -348,4 +355,55 @@ bool TEcranMain::IsOnCheckBox(const QPoint &viewportPos) const
     option.text = item->text(0);
     const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
     return box.contains(viewportPos);
+}
+
+void TEcranMain::ButtonBrowseClick()
+{
+    const QString chosen = ChooseFolder(fProfile.PickerTitle, SaveGameDir(), BIF_RETURNONLYFSDIRS);
+    if (chosen.isEmpty())
+        return; // a cancelled picker keeps the player's folder and list
+    AppOptions.*fProfile.SaveGameDir = chosen;
+    if (fProfile.HasScreenshots && !LoadPreview(JoinPath(ProgramDir(), "nopreview.bmp")))
+        return;
+    ui->EditSaveDirectory->setText(QDir::toNativeSeparators(chosen));
+    RefreshSaveList();
+}
+
+void TEcranMain::ButtonDeleteClick()
+{
+    if (!AppOptions.isNoConfirm) {
+        const QString content = "This will delete " + ui->LabelSelectedSize->text().trimmed() +
+                                " of savegame. Are you sure" + " you want to continue?";
+        const TTaskButtonList buttons{{"Don't delete", 3}, {"Confirm deletion", 2}};
+        if (ShowTaskDialog("Confirmation", QString(), content, TTaskDialogIcon::tiQuestion, buttons, QString(), 101) !=
+            2)
+            return;
+    }
+    DeleteCheckedSaves();
+}
+
+void TEcranMain::DeleteCheckedSaves()
+{
+    // Only what the player saw checked is removed: should the folder setting have
+    // changed since the list was made, the list is made anew and nothing goes.
+    if (SaveGameDir() != fListedFolder) {
+        RefreshSaveList();
+        return;
+    }
+    QStringList names;
+    QTreeWidget *list = ui->ListViewSave;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->checkState(0) == Qt::Checked)
+            names << list->topLevelItem(i)->text(0);
+    {
+        const TInputBlocker blocker(this);
+        RemoveSaveGames(fListedFolder, names, fProfile.HasScreenshots, fProfile.FileMask,
+                        [](const QString &name, const QString &reason) {
+                            QApplication::setOverrideCursor(Qt::ArrowCursor);
+                            ShowWarning("Unable to delete savegame " + name +
+                                        (reason.isEmpty() ? "" : "\n\n" + reason));
+                            QApplication::restoreOverrideCursor();
+                        });
+    }
+    RefreshSaveList();
 }

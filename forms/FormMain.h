@@ -25,6 +25,9 @@ public:
 
     // Rebuilds the list and the total from the save folder in the settings.
     void RefreshSaveList();
+    // Removes the checked savegames (with their screenshots), warns for each that
+    // stays, and rescans.
+    void DeleteCheckedSaves();
 
     const TEditionProfile &Profile() const { return fProfile; }
     int PreviousItem() const { return fPreviousItem; }
@@ -37,6 +40,8 @@ private:
     void FormCreate();
     void ButtonExitClick();
     void ButtonRefreshClick();
+    void ButtonBrowseClick();
+    void ButtonDeleteClick();
     void ButtonSelectAllClick();
     void ButtonSelectInvertClick();
     void ListViewSaveColumnClick(int column);
@@ -65,6 +70,7 @@ private:
     std::unique_ptr<Ui::TEcranMain> ui;
     const TEditionProfile &fProfile;
     int fPreviousItem = -1;
+    QString fListedFolder;                       // the folder whose savegames the list shows
     bool fHoldCheckReports = false;              // marks set in bulk are accounted for once, afterwards
     QTreeWidgetItem *fCheckBoxPressed = nullptr; // the row whose check box the mouse went down on
 };

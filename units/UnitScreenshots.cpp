@@ -6,6 +6,7 @@
 #include <QDirIterator>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 QString BaseName(const QString &fileName)
@@ -49,24 +50,36 @@ QString PickScreenshot(const QString &saveName, const QStringList &pictures, con
     return ours.first();
 }
 
-QString FindScreenshotIn(const QString &folder, const QString &saveName, const QString &saveMask)
+TScreenshotFinder::TScreenshotFinder(const QString &folder, const QString &saveMask)
 {
     // Names are matched here rather than by a search pattern, so brackets or
     // wildcards in a savegame's name are taken as they stand.
-    const QString base = BaseName(saveName);
-    QStringList pictures;
-    QStringList saves;
     QDirIterator it(folder.isEmpty() ? QStringLiteral("/") : folder,
                     QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         it.next();
         const QString name = it.fileName();
-        if (!name.startsWith(base, Qt::CaseInsensitive))
-            continue;
         if (QDir::match(saveMask, name))
-            saves << name;
-        if (IsPictureOf(name, base) && !IsPlainFolder(it.fileInfo()))
-            pictures << name;
+            fSaves << name;
+        if (name.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) && !IsPlainFolder(it.fileInfo()))
+            fPictures << name;
     }
+}
+
+QString TScreenshotFinder::Find(const QString &saveName) const
+{
+    const QString base = BaseName(saveName);
+    const auto begins = [&base](const QString &name) { return name.startsWith(base, Qt::CaseInsensitive); };
+    QStringList pictures;
+    std::copy_if(fPictures.cbegin(), fPictures.cend(), std::back_inserter(pictures), begins);
+    if (pictures.isEmpty())
+        return QString();
+    QStringList saves;
+    std::copy_if(fSaves.cbegin(), fSaves.cend(), std::back_inserter(saves), begins);
     return PickScreenshot(saveName, pictures, saves);
+}
+
+QString FindScreenshotIn(const QString &folder, const QString &saveName, const QString &saveMask)
+{
+    return TScreenshotFinder(folder, saveMask).Find(saveName);
 }

@@ -11,6 +11,18 @@
 // empty text when there is none.
 QString FindScreenshotIn(const QString &folder, const QString &saveName, const QString &saveMask);
 
+// The same for many savegames of one folder, which is read once.
+class TScreenshotFinder
+{
+public:
+    TScreenshotFinder(const QString &folder, const QString &saveMask);
+    QString Find(const QString &saveName) const;
+
+private:
+    QStringList fPictures;
+    QStringList fSaves;
+};
+
 // The choice itself: pictures are the candidate ".bmp" names, saveNames every
 // savegame of the folder.
 QString PickScreenshot(const QString &saveName, const QStringList &pictures, const QStringList &saveNames);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// The folder that the next folder picker opens at; kept after the call.
+extern QString BrowseStartDir;
+
+// Only file-system folders can be chosen: the one flag every caller passes.
+constexpr unsigned BIF_RETURNONLYFSDIRS = 1;
+
+// Lets the player pick a folder, starting at startFolder (the picker's default
+// when empty). The chosen folder without a trailing separator (but for a root),
+// or empty text when the player cancelled.
+QString ChooseFolder(const QString &title, const QString &startFolder, unsigned flags);
+
+// Moves one file into the trash; false, with the reason in error, when it stayed.
+bool MoveToRecycleBin(const QString &path, QString *error = nullptr);
+// Deletes one file for good; a link to a folder is removed as a link, its target
+// untouched. False, with the system's reason in error, when nothing was removed.
+bool DeleteFilePermanently(const QString &path, QString *error = nullptr);
