@@ -76,6 +76,12 @@ TEcranMain::TEcranMain(const TEditionProfile &profile, QWidget *parent)
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TEcranMain::ListViewSaveSelectionChanged);
     list->viewport()->installEventFilter(this);
+    // The keyboard's current cell stays in the first column, where the check box is,
+    // so Space toggles the mark wherever in the row the player clicked.
+    connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, [list](const QModelIndex &current) {
+        if (current.isValid() && current.column() != 0)
+            list->selectionModel()->setCurrentIndex(current.siblingAtColumn(0), QItemSelectionModel::NoUpdate);
+    });
 
     FormCreate();
 }
