@@ -1,5 +1,459 @@
-// Placeholder until this suite is written.
+#include "app/EditionProfile.h"
+#include "forms/FormMain.h"
+#include "platform/AppContext.h"
+#include "tests/support/SaveFolderBuilder.h"
+#include "tests/support/TempHome.h"
+#include "units/UnitHelpers.h"
+#include "units/UnitOptions.h"
+#include "units/UnitSort.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimeZone>
+#include <QTreeWidget>
 #include <QtTest>
-class tst_Sort : public QObject { Q_OBJECT };
+
+#include <algorithm>
+
+namespace {
+QString Save2Folder(const TTempHome &home)
+{
+    return home.DocumentsDir() + "/Corvane 2/gamesaves";
+}
+
+QString Save1Folder(const TTempHome &home)
+{
+    return home.DocumentsDir() + "/The Corvane/saves";
+}
+
+QStringList Column(const QTreeWidget *list, int column)
+{
+    QStringList texts;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        texts << list->topLevelItem(i)->text(column);
+    return texts;
+}
+
+QStringList Reversed(QStringList texts)
+{
+    std::reverse(texts.begin(), texts.end());
+    return texts;
+}
+
+// A click on the middle of a header section, as the player makes it.
+void ClickHeader(QTreeWidget *list, int column)
+{
+    QHeaderView *header = list->header();
+    const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+// The clock reading as whole seconds since 1970, no time zone involved.
+qint64 Clock(QDate date, QTime time)
+{
+    return QDateTime(date, time, QTimeZone::utc()).toSecsSinceEpoch();
+}
+
+// What the Date column shows for that clock reading.
+QString Shown(const QLocale &locale, QDate date, QTime time)
+{
+    return DateTimeText(QDateTime(date, time, QTimeZone::utc()), locale, DateTimeFormat(locale));
+}
+
+TSaveListItem *AddRow(QTreeWidget *list, const QString &caption)
+{
+    auto *item = new TSaveListItem;
+    item->setText(0, caption);
+    list->addTopLevelItem(item);
+    return item;
+}
+} // namespace
+
+class tst_Sort : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void clicksAlternate_data();
+    void clicksAlternate();
+    void eachColumnKeepsItsDirection();
+    void refreshKeepsDirections();
+    void sortingKeepsMarksSelectionAndPreviousItem();
+    void edition1Columns();
+    void datesBefore1970SortLast();
+    void dateColumnReadsChangedText_data();
+    void dateColumnReadsChangedText();
+    void textSortFollowsTheLocale_data();
+    void textSortFollowsTheLocale();
+    void textSortIsCaseSensitive_data();
+    void textSortIsCaseSensitive();
+    void textToUnixSeconds_data();
+    void textToUnixSeconds();
+    void compareReals_data();
+    void compareReals();
+
+private:
+    QTreeWidget *Open(const TEditionProfile &profile);
+    // Five savegames whose name, size and date orders all differ.
+    void AddMixedSaves(TSaveFolderBuilder &saves);
+
+    std::unique_ptr<TTempHome> fHome;
+    std::unique_ptr<TEcranMain> fWindow;
+};
+
+void tst_Sort::init()
+{
+    fHome = std::make_unique<TTempHome>();
+    fHome->InstallNoPreview();
+    AppOptions = TOptions();
+    SetAppLocale(QLocale(QLocale::German, QLocale::Germany));
+    // The directions live for the whole run; each test starts from a fresh run's.
+    std::fill(SortReversed.begin(), SortReversed.end(), false);
+    SortKind = skText;
+}
+
+void tst_Sort::cleanup()
+{
+    fWindow.reset();
+    fHome.reset();
+    SetAppLocale(QLocale::c());
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+QTreeWidget *tst_Sort::Open(const TEditionProfile &profile)
+{
+    fWindow = std::make_unique<TEcranMain>(profile);
+    fWindow->show();
+    if (!QTest::qWaitForWindowExposed(fWindow.get()))
+        qFatal("the main window was not shown");
+    return fWindow->findChild<QTreeWidget *>("ListViewSave");
+}
+
+void tst_Sort::AddMixedSaves(TSaveFolderBuilder &saves)
+{
+    saves.AddFile("b.sav", 10'000, QDateTime(QDate(2021, 6, 1), QTime(10, 0)));      // 10,0 KB
+    saves.AddFile("d.sav", 999, QDateTime(QDate(2023, 1, 15), QTime(8, 30)));        // 999 Bytes
+    saves.AddFile("a.sav", 9'000, QDateTime(QDate(2019, 3, 3), QTime(18, 45, 10)));  // 9,0 KB
+    saves.AddFile("e.sav", 1'040, QDateTime(QDate(2022, 11, 30), QTime(0, 0)));      // 1,0 KB, shown without time
+    saves.AddFile("c.sav", 1'000, QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59))); // 1,0 KB
+}
+
+void tst_Sort::clicksAlternate_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("firstClick");
+    QTest::newRow("File: ascending") << 0 << QStringList({"a.sav", "b.sav", "c.sav", "d.sav", "e.sav"});
+    // By bytes: as text "1,0 KB" < "10,0 KB" < "9,0 KB" < "999 Bytes", and c and e would tie.
+    QTest::newRow("Size: by byte count") << 1 << QStringList({"d.sav", "c.sav", "e.sav", "a.sav", "b.sav"});
+    QTest::newRow("Date: newest first") << 2 << QStringList({"c.sav", "d.sav", "e.sav", "b.sav", "a.sav"});
+}
+
+void tst_Sort::clicksAlternate()
+{
+    QFETCH(int, column);
+    QFETCH(QStringList, firstClick);
+    TSaveFolderBuilder saves(Save2Folder(*fHome));
+    AddMixedSaves(saves);
+    QTreeWidget *list = Open(Edition2Profile());
+
+    const QList<int> widths = {list->columnWidth(0), list->columnWidth(1), list->columnWidth(2)};
+
+    ClickHeader(list, column);
+    QCOMPARE(Column(list, 0), firstClick);
+    ClickHeader(list, column);
+    QCOMPARE(Column(list, 0), Reversed(firstClick));
+    ClickHeader(list, column);
+    QCOMPARE(Column(list, 0), firstClick);
+    QVERIFY(!list->header()->isSortIndicatorShown());
+    QCOMPARE(QList<int>({list->columnWidth(0), list->columnWidth(1), list->columnWidth(2)}), widths);
+}
+
+void tst_Sort::eachColumnKeepsItsDirection()
+{
+    TSaveFolderBuilder saves(Save2Folder(*fHome));
+    AddMixedSaves(saves);
+    QTreeWidget *list = Open(Edition2Profile());
+    const QStringList byName = {"a.sav", "b.sav", "c.sav", "d.sav", "e.sav"};
+
+    ClickHeader(list, 0);
+    QCOMPARE(Column(list, 0), byName);
+    ClickHeader(list, 2);
+    QCOMPARE(Column(list, 0), QStringList({"c.sav", "d.sav", "e.sav", "b.sav", "a.sav"}));
+    ClickHeader(list, 0);
+    QCOMPARE(Column(list, 0), Reversed(byName));
+}
+
+void tst_Sort::refreshKeepsDirections()
+{
+    TSaveFolderBuilder saves(Save2Folder(*fHome));
+    AddMixedSaves(saves);
+    QTreeWidget *list = Open(Edition2Profile());
+    auto *refresh = fWindow->findChild<QPushButton *>("ButtonRefresh");
+    const QStringList folderOrder = Column(list, 0);
+    const QStringList newestFirst = {"c.sav", "d.sav", "e.sav", "b.sav", "a.sav"};
+
+    // Newest and oldest first cannot both be the folder's order, so one of the
+    // two refreshes below shows the rows going back.
+    ClickHeader(list, 2);
+    QCOMPARE(Column(list, 0), newestFirst);
+    QTest::mouseClick(refresh, Qt::LeftButton);
+    QCOMPARE(Column(list, 0), folderOrder);
+    ClickHeader(list, 2);
+    QCOMPARE(Column(list, 0), Reversed(newestFirst));
+    QTest::mouseClick(refresh, Qt::LeftButton);
+    QCOMPARE(Column(list, 0), folderOrder);
+    ClickHeader(list, 2);
+    QCOMPARE(Column(list, 0), newestFirst);
+}
+
+void tst_Sort::sortingKeepsMarksSelectionAndPreviousItem()
+{
+    TSaveFolderBuilder saves(Save2Folder(*fHome));
+    AddMixedSaves(saves);
+    saves.AddScreenshot("e.bmp", Qt::red, QSize(8, 8));
+    QTreeWidget *list = Open(Edition2Profile());
+    const auto *preview = fWindow->findChild<QLabel *>("img1");
+    auto row = [list](const QString &name) { return list->findItems(name, Qt::MatchExactly).value(0); };
+
+    row("b.sav")->setCheckState(0, Qt::Checked);
+    row("d.sav")->setCheckState(0, Qt::Checked);
+    list->setCurrentItem(row("e.sav")); // check-on-select marks it too, and shows its screenshot
+    QCOMPARE(preview->pixmap().toImage().pixelColor(0, 0), QColor(Qt::red));
+    const int previousItem = fWindow->PreviousItem();
+    const qint64 picture = preview->pixmap().cacheKey();
+
+    QStringList previous; // each sort after the first moves the rows
+    for (const int column : {2, 0, 1, 0}) {
+        ClickHeader(list, column);
+        QVERIFY(Column(list, 0) != previous);
+        previous = Column(list, 0);
+        QStringList marked;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->checkState(0) == Qt::Checked)
+                marked << list->topLevelItem(i)->text(0);
+        marked.sort();
+        QCOMPARE(marked, QStringList({"b.sav", "d.sav", "e.sav"}));
+        QCOMPARE(list->currentItem(), row("e.sav"));
+        QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem *>({row("e.sav")}));
+        QCOMPARE(fWindow->PreviousItem(), previousItem);
+        QCOMPARE(preview->pixmap().cacheKey(), picture);
+    }
+}
+
+void tst_Sort::edition1Columns()
+{
+    TSaveFolderBuilder saves(Save1Folder(*fHome));
+    saves.AddFile("0001 - Zulu.TheCorvaneSave", 5'000, QDateTime(QDate(2020, 1, 1), QTime(12, 0)));
+    saves.AddFile("0002 - Mike.TheCorvaneSave", 999, QDateTime(QDate(2022, 1, 1), QTime(12, 0)));
+    saves.AddFile("0003 - alpha.TheCorvaneSave", 20'000, QDateTime(QDate(2021, 1, 1), QTime(12, 0)));
+    QTreeWidget *list = Open(Edition1Profile());
+    auto numbers = [list] {
+        QStringList texts = Column(list, 0);
+        for (QString &text : texts)
+            text.truncate(4);
+        return texts;
+    };
+
+    ClickHeader(list, 3);
+    QCOMPARE(numbers(), QStringList({"0002", "0003", "0001"}));
+    ClickHeader(list, 1);
+    QCOMPARE(Column(list, 1), QStringList({"alpha", "Mike", "Zulu"}));
+    ClickHeader(list, 2);
+    QCOMPARE(numbers(), QStringList({"0002", "0001", "0003"}));
+    ClickHeader(list, 3);
+    QCOMPARE(numbers(), QStringList({"0001", "0003", "0002"}));
+}
+
+void tst_Sort::datesBefore1970SortLast()
+{
+    TSaveFolderBuilder saves(Save2Folder(*fHome));
+    const QDateTime y1960(QDate(1960, 5, 1), QTime(10, 0));
+    saves.AddFile("old.sav", 10, y1960);
+    saves.AddFile("eve.sav", 10, QDateTime(QDate(1969, 12, 31), QTime(23, 59, 59)));
+    saves.AddFile("new.sav", 10, QDateTime(QDate(2020, 8, 9), QTime(7, 0)));
+    saves.AddFile("dawn.sav", 10, QDateTime(QDate(1970, 1, 1), QTime(0, 0, 1)));
+    QCOMPARE(QFileInfo(saves.Path("old.sav")).lastModified(), y1960);
+    QTreeWidget *list = Open(Edition2Profile());
+
+    ClickHeader(list, 2);
+    QCOMPARE(Column(list, 0), QStringList({"new.sav", "dawn.sav", "eve.sav", "old.sav"}));
+    QCOMPARE(Column(list, 2),
+             QStringList({"09.08.2020 07:00:00", "01.01.1970 00:00:01", "31.12.1969 23:59:59", "01.05.1960 10:00:00"}));
+    ClickHeader(list, 2);
+    QCOMPARE(Column(list, 0), QStringList({"old.sav", "eve.sav", "dawn.sav", "new.sav"}));
+}
+
+void tst_Sort::dateColumnReadsChangedText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("newestFirst");
+    // One second either side of 1970-01-01 00:00:00, where an unreadable date belongs.
+    const QStringList unreadable = {"new.sav", "dawn.sav", "changed.sav", "eve.sav"};
+    QTest::newRow("a word") << "garbage" << unreadable;
+    QTest::newRow("one separator") << "1.2" << unreadable;
+    QTest::newRow("empty") << "" << unreadable;
+    QTest::newRow("no such day") << "31.02.2024 10:00:00" << unreadable;
+    QTest::newRow("another date") << "01.01.1965" << QStringList({"new.sav", "dawn.sav", "eve.sav", "changed.sav"});
+    QTest::newRow("year first") << "2001.07.08 09:10:11"
+                                << QStringList({"new.sav", "changed.sav", "dawn.sav", "eve.sav"});
+}
+
+void tst_Sort::dateColumnReadsChangedText()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, newestFirst);
+    TSaveFolderBuilder saves(Save2Folder(*fHome));
+    saves.AddFile("eve.sav", 10, QDateTime(QDate(1969, 12, 31), QTime(23, 59, 59)));
+    saves.AddFile("new.sav", 10, QDateTime(QDate(2020, 8, 9), QTime(7, 0)));
+    saves.AddFile("changed.sav", 10, QDateTime(QDate(2030, 1, 1), QTime(12, 0)));
+    saves.AddFile("dawn.sav", 10, QDateTime(QDate(1970, 1, 1), QTime(0, 0, 1)));
+    QTreeWidget *list = Open(Edition2Profile());
+
+    ClickHeader(list, 2);
+    QCOMPARE(Column(list, 0).value(0), "changed.sav");
+
+    // The next sort goes by the text the cell shows now, not by the file's time
+    // nor by what the previous sort read.
+    list->findItems("changed.sav", Qt::MatchExactly).value(0)->setText(2, text);
+    ClickHeader(list, 2);
+    QCOMPARE(Column(list, 0), Reversed(newestFirst));
+}
+
+void tst_Sort::textSortFollowsTheLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("ascending");
+    const QStringList accentsNearTheirLetter = {"eagle.sav", "élan.sav", "emu.sav", "fox.sav", "zebra.sav"};
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << accentsNearTheirLetter;
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << accentsNearTheirLetter;
+    QTest::newRow("C: by code point") << QLocale::c()
+                                      << QStringList({"eagle.sav", "emu.sav", "fox.sav", "zebra.sav", "élan.sav"});
+}
+
+void tst_Sort::textSortFollowsTheLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, ascending);
+    SetAppLocale(locale);
+    TSaveFolderBuilder saves(Save2Folder(*fHome));
+    for (const char *name : {"zebra.sav", "élan.sav", "fox.sav", "eagle.sav", "emu.sav"})
+        saves.AddFile(name, 10);
+    QTreeWidget *list = Open(Edition2Profile());
+
+    ClickHeader(list, 0);
+    QCOMPARE(Column(list, 0), ascending);
+    ClickHeader(list, 0);
+    QCOMPARE(Column(list, 0), Reversed(ascending));
+}
+
+void tst_Sort::textSortIsCaseSensitive_data()
+{
+    // Names that differ only in case must not compare equal: whatever order they
+    // come in, they leave the sort in one order.
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("lower case listed first") << QStringList({"save.sav", "Save.sav", "SAVE.sav"});
+    QTest::newRow("upper case listed first") << QStringList({"SAVE.sav", "Save.sav", "save.sav"});
+    QTest::newRow("mixed") << QStringList({"Save.sav", "SAVE.sav", "save.sav"});
+}
+
+void tst_Sort::textSortIsCaseSensitive()
+{
+    QFETCH(QStringList, rows);
+    QTreeWidget list;
+    list.setColumnCount(3);
+    for (const QString &name : rows)
+        AddRow(&list, name);
+
+    SortSaveList(&list, 0, skText);
+    QCOMPARE(Column(&list, 0), QStringList({"save.sav", "Save.sav", "SAVE.sav"}));
+}
+
+void tst_Sort::textToUnixSeconds_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<qint64>("seconds");
+
+    const QDate march5(2024, 3, 5);
+    const QTime afternoon(17, 4, 9);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale american(QLocale::English, QLocale::UnitedStates);
+    const QList<QPair<const char *, QLocale>> locales = {{"C", QLocale::c()}, {"German", german}, {"US", american}};
+    // Whatever the Date column shows reads back as the second it was made from.
+    for (const auto &[name, locale] : locales) {
+        const QList<QPair<const char *, QDateTime>> shown = {
+            {"afternoon", QDateTime(march5, afternoon)},
+            {"morning, day above 12", QDateTime(QDate(2001, 12, 31), QTime(8, 9, 10))},
+            {"midnight, date alone", QDateTime(march5, QTime(0, 0))},
+            {"before 1970", QDateTime(QDate(1960, 5, 1), QTime(10, 0))},
+            {"one second before 1970", QDateTime(QDate(1969, 12, 31), QTime(23, 59, 59))},
+        };
+        for (const auto &[what, when] : shown)
+            QTest::addRow("%s: %s shown", name, what)
+                << locale << Shown(locale, when.date(), when.time()) << true << Clock(when.date(), when.time());
+    }
+
+    QTest::newRow("German: as shown") << german << "05.03.2024 17:04:09" << true << Clock(march5, afternoon);
+    QTest::newRow("German: year first") << german << "2024.03.05 17:04:09" << true << Clock(march5, afternoon);
+    QTest::newRow("German: year first, date alone") << german << "2024.03.05" << true << Clock(march5, QTime(0, 0));
+    QTest::newRow("US: as shown") << american << "3/5/2024 5:04:09 PM" << true << Clock(march5, afternoon);
+    QTest::newRow("US: year first") << american << "2024/03/05 5:04:09 PM" << true << Clock(march5, afternoon);
+    QTest::newRow("US: year first, date alone") << american << "2024/03/05" << true << Clock(march5, QTime(0, 0));
+    QTest::newRow("German: before 1970 is negative") << german << "01.05.1960 10:00:00" << true << qint64(-305'128'800);
+
+    QTest::newRow("German: one separator") << german << "05.03 17:04:09" << false << qint64(0);
+    QTest::newRow("German: 1.2") << german << "1.2" << false << qint64(0);
+    QTest::newRow("German: other separator") << german << "05/03/2024 17:04:09" << false << qint64(0);
+    QTest::newRow("US: one separator") << american << "3/5 5:04:09 PM" << false << qint64(0);
+    QTest::newRow("C: one separator") << QLocale::c() << "5 March" << false << qint64(0);
+    QTest::newRow("German: a word") << german << "gestern" << false << qint64(0);
+    QTest::newRow("US: a word") << american << "yesterday" << false << qint64(0);
+    QTest::newRow("C: words") << QLocale::c() << "not a date" << false << qint64(0);
+    QTest::newRow("German: letters between separators") << german << "a.b.c" << false << qint64(0);
+    QTest::newRow("German: no such day") << german << "31.02.2024 10:00:00" << false << qint64(0);
+    QTest::newRow("German: empty") << german << "" << false << qint64(0);
+}
+
+void tst_Sort::textToUnixSeconds()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(qint64, seconds);
+    SetAppLocale(locale);
+
+    qint64 result = 12345; // a refused text must leave 0, not what was there
+    QCOMPARE(TryTextToUnixSeconds(text, &result), accepted);
+    QCOMPARE(result, seconds);
+}
+
+void tst_Sort::compareReals_data()
+{
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("second");
+    QTest::addColumn<int>("result");
+    QTest::newRow("second greater") << 1.0 << 2.0 << 1;
+    QTest::newRow("second smaller") << 2.0 << 1.0 << -1;
+    QTest::newRow("equal") << 2.5 << 2.5 << 0;
+    QTest::newRow("negative, second greater") << -305128800.0 << 0.0 << 1;
+    QTest::newRow("negative, second smaller") << 0.0 << -1.0 << -1;
+    QTest::newRow("zero and minus zero") << 0.0 << -0.0 << 0;
+    QTest::newRow("one second apart in 2100") << 4102444800.0 << 4102444801.0 << 1;
+}
+
+void tst_Sort::compareReals()
+{
+    QFETCH(double, first);
+    QFETCH(double, second);
+    QFETCH(int, result);
+    QCOMPARE(CompareReals(first, second), result);
+}
+
 QTEST_MAIN(tst_Sort)
 #include "tst_Sort.moc"

@@ -59,7 +59,7 @@ TScreenshotFinder::TScreenshotFinder(const QString &folder, const QString &saveM
     while (it.hasNext()) {
         it.next();
         const QString name = it.fileName();
-        if (QDir::match(saveMask, name))
+        if (QDir::match(saveMask, name) && !IsPlainFolder(it.fileInfo()))
             fSaves << name;
         if (name.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) && !IsPlainFolder(it.fileInfo()))
             fPictures << name;
