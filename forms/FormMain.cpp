@@ -7,6 +7,8 @@
 #include "units/UnitDialogs.h"
 #include "units/UnitHelpers.h"
 #include "units/UnitOptions.h"
+#include "forms/EcranMessageProgress.h"
+#include "units/UnitBackup.h"
 #include "units/UnitDeleteSaves.h"
 #include "units/UnitScreenshots.h"
 #include "units/UnitShell.h"
@@ -15,6 +17,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileDialog>
+#include <QProgressBar>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QApplication>
@@ -24,6 +28,8 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimeZone>
+
+#include <optional>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
@@ -69,6 +75,7 @@ TEcranMain::TEcranMain(const TEditionProfile &profile, QWidget *parent)
     connect(ui->ButtonRefresh, &QPushButton::clicked, this, &TEcranMain::ButtonRefreshClick);
     connect(ui->ButtonBrowse, &QPushButton::clicked, this, &TEcranMain::ButtonBrowseClick);
     connect(ui->ButtonDelete, &QPushButton::clicked, this, &TEcranMain::ButtonDeleteClick);
+    connect(ui->ButtonBackup, &QPushButton::clicked, this, &TEcranMain::ButtonBackupClick);
     connect(ui->ButtonSelectAll, &QPushButton::clicked, this, &TEcranMain::ButtonSelectAllClick);
     connect(ui->ButtonSelectInvert, &QPushButton::clicked, this, &TEcranMain::ButtonSelectInvertClick);
     connect(list->header(), &QHeaderView::sectionClicked, this, &TEcranMain::ListViewSaveColumnClick);
@@ -412,4 +419,64 @@ void TEcranMain::DeleteCheckedSaves()
                         });
     }
     RefreshSaveList();
+}
+
+void TEcranMain::ButtonBackupClick()
+{
+    const QString name = BackupArchiveName(fProfile.ArchivePrefix, CurrentDateTime());
+    QString path;
+    if (!AppOptions.isBackupAsk && QFileInfo(AppOptions.BackupDir).isDir()) {
+        path = JoinPath(AppOptions.BackupDir, name);
+    } else {
+        // No overwrite question: an existing archive takes the new entries beside its own.
+        path = QFileDialog::getSaveFileName(this, QString(), JoinPath(GetDocumentsDir(), name), QString(), nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
+        if (path.isEmpty())
+            return;
+    }
+
+    // The savegames as the list shows them, each with its screenshot first.
+    QList<TBackupItem> items;
+    {
+        std::optional<TScreenshotFinder> screenshots;
+        if (fProfile.HasScreenshots)
+            screenshots.emplace(fListedFolder, fProfile.FileMask);
+        QTreeWidget *list = ui->ListViewSave;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *row = list->topLevelItem(i);
+            if (row->checkState(0) != Qt::Checked)
+                continue;
+            TBackupItem item{row->text(0), {}};
+            if (screenshots) {
+                const QString screenshot = screenshots->Find(item.SaveName);
+                if (!screenshot.isEmpty())
+                    item.Files << JoinPath(fListedFolder, screenshot);
+            }
+            item.Files << JoinPath(fListedFolder, item.SaveName);
+            items << item;
+        }
+    }
+
+    TFormEcrMesProgress progress(this);
+    progress.ProgressBar1->setRange(0, int(items.size()));
+    progress.ButtonCancel->setEnabled(false);
+    progress.show();
+    bool succeeded = false;
+    QString error;
+    {
+        const TInputBlocker blocker(this);
+        TBackupJob job(path, items);
+        succeeded = RunInBackground(job, [&progress](int done) { progress.ProgressBar1->setValue(done); });
+        error = job.Error();
+        // Only an archive that was written, closed and read back lets the savegames go.
+        if (succeeded && !AppOptions.isBackupNonDelete)
+            DeleteCheckedSaves();
+    }
+    progress.hide();
+    if (succeeded) {
+        ShowInformation("Backup successful");
+    } else {
+        ReportPlatformError(this, error);
+        ShowError("Unable to create backup of savegames");
+    }
 }

@@ -42,6 +42,7 @@ private:
     void ButtonRefreshClick();
     void ButtonBrowseClick();
     void ButtonDeleteClick();
+    void ButtonBackupClick();
     void ButtonSelectAllClick();
     void ButtonSelectInvertClick();
     void ListViewSaveColumnClick(int column);

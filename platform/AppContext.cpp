@@ -6,6 +6,7 @@
 namespace {
 QString gProgramDirOverride;
 QLocale gLocale = QLocale::system();
+QDateTime gFixedNow;
 bool gTerminateRequested = false;
 std::function<void()> gTerminateHandler;
 } // namespace
@@ -30,6 +31,16 @@ const QLocale &AppLocale()
 void SetAppLocale(const QLocale &locale)
 {
     gLocale = locale;
+}
+
+QDateTime CurrentDateTime()
+{
+    return gFixedNow.isValid() ? gFixedNow : QDateTime::currentDateTime();
+}
+
+void SetClockForTesting(const QDateTime &now)
+{
+    gFixedNow = now;
 }
 
 void RequestTerminate()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 
@@ -16,6 +17,10 @@ void SetProgramDirForTesting(const QString &dir); // empty restores the real one
 // Regional settings as read once at program start.
 const QLocale &AppLocale();
 void SetAppLocale(const QLocale &locale);
+
+// The local date and time now; tests fix it.
+QDateTime CurrentDateTime();
+void SetClockForTesting(const QDateTime &now); // invalid restores the real clock
 
 // Asks the message loop to end at its next turn; the caller's code path runs on.
 void RequestTerminate();

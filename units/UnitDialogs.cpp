@@ -1,7 +1,11 @@
 #include "units/UnitDialogs.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontInfo>
+#include <QOperatingSystemVersion>
 #include <QPointer>
+#include <QWidget>
 
 int ShowTaskDialog(const QString &title, const QString &instruction, const QString &content, TTaskDialogIcon icon,
                    const TTaskButtonList &buttons, const QString &footer, int defaultValue)
@@ -63,4 +67,28 @@ void ShowWarning(const QString &content, const QString &instruction)
 void ShowError(const QString &content, const QString &instruction)
 {
     ShowOk(QStringLiteral("Corvane 2 savegame cleanup - Error"), TTaskDialogIcon::tiError, content, instruction);
+}
+
+bool IsVistaOrLater()
+{
+    if (QOperatingSystemVersion::currentType() != QOperatingSystemVersion::Windows)
+        return true;
+    return QOperatingSystemVersion::current().majorVersion() >= 6;
+}
+
+void ApplyVistaFont(QWidget *form)
+{
+    if (!IsVistaOrLater())
+        return;
+    QFont font = form->font();
+    if (font.family().compare(QLatin1String("Segoe UI"), Qt::CaseInsensitive) == 0)
+        return;
+    const qreal size = font.pointSizeF();
+    font.setFamily(QStringLiteral("Segoe UI"));
+    if (QFontInfo(font).family().compare(QLatin1String("Segoe UI"), Qt::CaseInsensitive) != 0) {
+        const bool windows = QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows;
+        font.setFamily(windows ? QStringLiteral("Tahoma") : QApplication::font().family());
+    }
+    font.setPointSizeF(size);
+    form->setFont(font);
 }

@@ -18,3 +18,12 @@ int ShowTaskDialog(const QString &title, const QString &instruction, const QStri
 void ShowInformation(const QString &content, const QString &instruction = QString());
 void ShowWarning(const QString &content, const QString &instruction = QString());
 void ShowError(const QString &content, const QString &instruction = QString());
+
+class QWidget;
+
+// Whether the system counts as modern (Windows 6.0 and later; every other platform).
+bool IsVistaOrLater();
+// On a modern system, gives the window the modern UI face at its designed size:
+// "Segoe UI" where installed, else "Tahoma" on Windows and the system's own UI
+// face elsewhere. A window already in "Segoe UI" is left as it is.
+void ApplyVistaFont(QWidget *form);

@@ -1,0 +1,111 @@
+#include "units/UnitBackup.h"
+
+#include "platform/ZipArchive.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <cmath>
+#include <filesystem>
+
+QString BackupArchiveName(const QString &prefix, const QDateTime &now)
+{
+    // Fixed digits whatever the regional settings: the name sorts by time.
+    return prefix + now.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")) + QStringLiteral(".zip");
+}
+
+TBackupJob::TBackupJob(const QString &archivePath, const QList<TBackupItem> &items)
+    : fArchivePath(archivePath)
+    , fItems(items)
+{
+}
+
+bool TBackupJob::Run(const std::function<void(int)> &progress)
+{
+    namespace fs = std::filesystem;
+    const fs::path archive = fs::path(fArchivePath.toStdU16String());
+    // A second name for the archive as it was: libzip writes a new file and renames
+    // it over the old one, so this keeps the old data to put back if the check fails.
+    const bool existed = QFileInfo::exists(fArchivePath);
+    QString previousPath;
+    do {
+        previousPath = QStringLiteral("%1.%2.previous")
+                           .arg(fArchivePath)
+                           .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    } while (QFileInfo::exists(previousPath));
+    const fs::path previous = fs::path(previousPath.toStdU16String());
+    std::error_code failure;
+    if (existed) {
+        fs::create_hard_link(archive, previous, failure);
+        if (failure && !fs::copy_file(archive, previous, failure)) {
+            fError = QStringLiteral("Cannot keep a copy of the existing archive: %1")
+                         .arg(QString::fromLocal8Bit(failure.message().c_str()));
+            return false;
+        }
+    }
+
+    const bool written = Write(progress);
+    if (!written && existed)
+        fs::rename(previous, archive, failure); // the old archive, exactly as it was
+    else if (!written)
+        QFile::remove(fArchivePath);
+    if (existed)
+        fs::remove(previous, failure);
+    return written;
+}
+
+bool TBackupJob::Write(const std::function<void(int)> &progress)
+{
+    TZipArchive zip;
+    QList<QPair<QString, QString>> entries;
+    if (!zip.Open(fArchivePath)) {
+        fError = zip.ErrorText();
+        return false;
+    }
+    for (const TBackupItem &item : std::as_const(fItems)) {
+        if (!zip.Add(item.Files)) {
+            fError = zip.ErrorText();
+            return false;
+        }
+        for (const QString &file : item.Files)
+            entries.append({QFileInfo(file).fileName(), file});
+    }
+    const int count = int(fItems.size());
+    int reported = -1;
+    const bool closed = zip.Close([&](double fraction) {
+        const int done = std::min(count, int(std::floor(fraction * count)));
+        if (progress && done != reported)
+            progress(reported = done);
+    });
+    if (!closed) {
+        fError = zip.ErrorText();
+        return false;
+    }
+    if (progress)
+        progress(count);
+    return entries.isEmpty() || TZipArchive::Verify(fArchivePath, entries, &fError);
+}
+
+bool RunInBackground(TBackupJob &job, const std::function<void(int)> &progress)
+{
+    std::atomic<int> done{0};
+    bool result = false;
+    QEventLoop loop;
+    QThread *worker = QThread::create([&] { result = job.Run([&done](int n) { done = n; }); });
+    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    // The window follows the job ten times a second and more, however long one file takes.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] { progress(done); });
+    poll.start(50);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    delete worker;
+    progress(done);
+    return result;
+}

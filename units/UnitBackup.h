@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// "Corvane2Save_2011-05-20_14-03-09.zip": the prefix, the local time, ".zip".
+QString BackupArchiveName(const QString &prefix, const QDateTime &now);
+
+// One savegame's files, added to the archive together (the screenshot first).
+struct TBackupItem
+{
+    QString SaveName;
+    QStringList Files; // full paths
+};
+
+// Writes the savegames into the archive and reads them back. Nothing is trusted
+// until the closed archive has been read back and every entry of this backup
+// matches its file on disk; otherwise the archive is put back as it was before
+// (or removed when there was none) and Error() says what failed.
+class TBackupJob
+{
+public:
+    TBackupJob(const QString &archivePath, const QList<TBackupItem> &items);
+
+    // Runs the whole backup; may run on another thread. progress(n) tells how many
+    // savegames are in the archive, from that thread.
+    bool Run(const std::function<void(int)> &progress = {});
+    const QString &Error() const { return fError; }
+
+private:
+    bool Write(const std::function<void(int)> &progress);
+
+    QString fArchivePath;
+    QList<TBackupItem> fItems;
+    QString fError;
+};
+
+// Runs the job on a worker thread while this thread's event loop goes on, so
+// windows repaint; progress(n) is called on this thread. Returns the job's result.
+bool RunInBackground(TBackupJob &job, const std::function<void(int)> &progress);
