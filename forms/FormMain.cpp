@@ -8,6 +8,7 @@
 #include "units/UnitHelpers.h"
 #include "units/UnitOptions.h"
 #include "forms/EcranMessageProgress.h"
+#include "forms/EcranOptions.h"
 #include "units/UnitBackup.h"
 #include "units/UnitDeleteSaves.h"
 #include "units/UnitScreenshots.h"
@@ -76,6 +77,7 @@ TEcranMain::TEcranMain(const TEditionProfile &profile, QWidget *parent)
     connect(ui->ButtonBrowse, &QPushButton::clicked, this, &TEcranMain::ButtonBrowseClick);
     connect(ui->ButtonDelete, &QPushButton::clicked, this, &TEcranMain::ButtonDeleteClick);
     connect(ui->ButtonBackup, &QPushButton::clicked, this, &TEcranMain::ButtonBackupClick);
+    connect(ui->ButtonOptions, &QPushButton::clicked, this, &TEcranMain::ButtonOptionsClick);
     connect(ui->ButtonSelectAll, &QPushButton::clicked, this, &TEcranMain::ButtonSelectAllClick);
     connect(ui->ButtonSelectInvert, &QPushButton::clicked, this, &TEcranMain::ButtonSelectInvertClick);
     connect(list->header(), &QHeaderView::sectionClicked, this, &TEcranMain::ListViewSaveColumnClick);
@@ -479,4 +481,22 @@ void TEcranMain::ButtonBackupClick()
         ReportPlatformError(this, error);
         ShowError("Unable to create backup of savegames");
     }
+}
+
+void TEcranMain::ButtonOptionsClick()
+{
+    const QString folderBefore = SaveGameDir();
+    {
+        TFormOptions options(fProfile, this);
+        options.exec();
+    }
+    // A save folder changed in the dialog is shown and listed at once, so the list, the
+    // folder box and the files that deleting and backing up touch stay one folder.
+    const QString folder = SaveGameDir();
+    if (folder == folderBefore)
+        return;
+    if (fProfile.HasScreenshots && !LoadPreview(JoinPath(ProgramDir(), "nopreview.bmp")))
+        return;
+    ui->EditSaveDirectory->setText(QDir::toNativeSeparators(folder));
+    RefreshSaveList();
 }

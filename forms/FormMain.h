@@ -43,6 +43,7 @@ private:
     void ButtonBrowseClick();
     void ButtonDeleteClick();
     void ButtonBackupClick();
+    void ButtonOptionsClick();
     void ButtonSelectAllClick();
     void ButtonSelectInvertClick();
     void ListViewSaveColumnClick(int column);
