@@ -1,5 +1,527 @@
-// Placeholder until this suite is written.
+#include "app/EditionProfile.h"
+#include "forms/FormMain.h"
+#include "platform/AppContext.h"
+#include "tests/support/DialogAnswerer.h"
+#include "tests/support/SaveFolderBuilder.h"
+#include "tests/support/TempHome.h"
+#include "tests/support/TrashTools.h"
+#include "units/UnitOptions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTreeWidget>
 #include <QtTest>
-class tst_Delete : public QObject { Q_OBJECT };
+
+#include <unistd.h>
+
+#include <memory>
+
+namespace {
+const QString WarningTitle = QStringLiteral("Corvane 2 savegame cleanup - Warning");
+const QString WarningStart = QStringLiteral("Unable to delete savegame ");
+
+// Everything in the folder, hidden entries too, in name order.
+QStringList Entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QStringList Sorted(QStringList names)
+{
+    names.sort();
+    return names;
+}
+
+QStringList Without(QStringList names, const QStringList &gone)
+{
+    for (const QString &name : gone)
+        names.removeAll(name);
+    return names;
+}
+
+// The savegames that the warnings named, in the order they came up. A warning of
+// another shape is kept whole, so the comparison shows it.
+QStringList WarnedSaves(const TDialogAnswerer &answerer)
+{
+    QStringList names;
+    for (const TSeenDialog &seen : answerer.Seen()) {
+        if (seen.Title != WarningTitle)
+            continue;
+        const QString text = seen.Texts.join(" | ");
+        // The system's reason may follow after a blank line.
+        const QString head = text.section("\n\n", 0, 0);
+        const QString reason = text.section("\n\n", 1);
+        const bool wellFormed = seen.Texts.size() == 1 && head.startsWith(WarningStart) &&
+                                (!text.contains("\n\n") || !reason.trimmed().isEmpty());
+        names << (wellFormed ? head.mid(WarningStart.size()) : "malformed: " + text);
+    }
+    return names;
+}
+} // namespace
+
+class tst_Delete : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void confirmation_data();
+    void confirmation();
+    void noConfirmAsksNothing();
+    void removesCheckedSaves_data();
+    void removesCheckedSaves();
+    void vanishedSaveIsReported_data();
+    void vanishedSaveIsReported();
+    void readOnlyFolderIsReported_data();
+    void readOnlyFolderIsReported();
+    void unremovableScreenshotKeepsSave_data();
+    void unremovableScreenshotKeepsSave();
+    void changedFolderRemovesNothing_data();
+    void changedFolderRemovesNothing();
+
+private:
+    // Writes the settings that the window loads: this test's folder for both editions.
+    // folderEnd follows the folder's name in the setting, as "/" does in a detected folder.
+    void Open(int edition, bool useTrash, bool noConfirm = false, const QString &folderEnd = QString());
+    QTreeWidget *List() const { return fWindow->findChild<QTreeWidget *>("ListViewSave"); }
+    QPushButton *Button(const QString &name) const { return fWindow->findChild<QPushButton *>(name); }
+    QStringList Captions() const;
+    QStringList Checked() const;
+    void Check(const QStringList &captions); // clicks each row's check box
+    void ClickSizeHeader();
+    void ClickDelete() { QTest::mouseClick(Button("ButtonDelete"), Qt::LeftButton); }
+    QString Path(const QString &name) const { return fSaves->Path(name); }
+    // In the trash or gone for good, as the setting said; the trash holds nothing else of this folder.
+    void VerifyRemoved(const QStringList &names, bool useTrash) const;
+
+    // GIO reads the trash's place once per process, so the whole suite shares one
+    // home; each test has a save folder of its own in it.
+    std::unique_ptr<TTempHome> fHome;
+    std::unique_ptr<TSaveFolderBuilder> fSaves;
+    std::unique_ptr<TEcranMain> fWindow;
+    int fCase = 0;
+};
+
+void tst_Delete::initTestCase()
+{
+    fHome = std::make_unique<TTempHome>();
+    fHome->InstallNoPreview();
+}
+
+void tst_Delete::cleanupTestCase()
+{
+    fHome.reset();
+}
+
+void tst_Delete::init()
+{
+    AppOptions = TOptions();
+    SetAppLocale(QLocale::c());
+    fSaves = std::make_unique<TSaveFolderBuilder>(fHome->Path() + QStringLiteral("/Saves é %1").arg(++fCase));
+}
+
+void tst_Delete::cleanup()
+{
+    fWindow.reset();
+    QFile::setPermissions(fSaves->Folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    fSaves.reset();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget *window : windows)
+        QVERIFY2(!window->isVisible(), qPrintable(window->metaObject()->className() + (": " + window->windowTitle())));
+}
+
+void tst_Delete::Open(int edition, bool useTrash, bool noConfirm, const QString &folderEnd)
+{
+    QFile ini(fHome->ProgramDir() + "/options.ini");
+    QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const QString folder = fSaves->Folder() + folderEnd;
+    ini.write(QStringLiteral("[Options]\nisSaveGameDetect=0\nSaveGameDir=%1\nisSave1GameDetect=0\nSave1GameDir=%1\n"
+                             "isUsingTrash=%2\nisNoConfirm=%3\n")
+                  .arg(folder)
+                  .arg(int(useTrash))
+                  .arg(int(noConfirm))
+                  .toUtf8());
+    ini.close();
+    fWindow = std::make_unique<TEcranMain>(edition == 1 ? Edition1Profile() : Edition2Profile());
+    fWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fWindow.get()));
+    // Active as a player's window is, so the dialogs belong to it.
+    QApplication::setActiveWindow(fWindow.get());
+    QVERIFY(QTest::qWaitForWindowActive(fWindow.get()));
+    QCOMPARE(AppOptions.isUsingTrash, useTrash);
+}
+
+QStringList tst_Delete::Captions() const
+{
+    QStringList captions;
+    for (int i = 0; i < List()->topLevelItemCount(); ++i)
+        captions << List()->topLevelItem(i)->text(0);
+    return captions;
+}
+
+QStringList tst_Delete::Checked() const
+{
+    QStringList captions;
+    for (int i = 0; i < List()->topLevelItemCount(); ++i)
+        if (List()->topLevelItem(i)->checkState(0) == Qt::Checked)
+            captions << List()->topLevelItem(i)->text(0);
+    return captions;
+}
+
+void tst_Delete::Check(const QStringList &captions)
+{
+    QTreeWidget *list = List();
+    for (const QString &caption : captions) {
+        const QList<QTreeWidgetItem *> found = list->findItems(caption, Qt::MatchExactly, 0);
+        QVERIFY2(found.size() == 1, qPrintable(caption));
+        // Where the style draws the row's check indicator.
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.rect = list->visualItemRect(found.first());
+        option.rect.setLeft(list->header()->sectionViewportPosition(0));
+        option.rect.setWidth(list->columnWidth(0));
+        option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+        option.text = caption;
+        const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+        QCOMPARE(found.first()->checkState(0), Qt::Checked);
+    }
+}
+
+void tst_Delete::ClickSizeHeader()
+{
+    QHeaderView *header = List()->header();
+    const int column = fWindow->Profile().SizeColumn;
+    const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+void tst_Delete::VerifyRemoved(const QStringList &names, bool useTrash) const
+{
+    QStringList paths;
+    for (const QString &name : names) {
+        QVERIFY2(!QFileInfo(Path(name)).exists() && !QFileInfo(Path(name)).isSymLink(), qPrintable(name));
+        paths << Path(name);
+    }
+    if (!HasTrashTools()) {
+        qWarning("trash-cli is not installed: what went into the trash is not checked");
+        return;
+    }
+    QString error;
+    const QStringList trashed = TrashListedPaths(fSaves->Folder(), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(Sorted(trashed), useTrash ? Sorted(paths) : QStringList());
+}
+
+void tst_Delete::confirmation_data()
+{
+    QTest::addColumn<bool>("withSaves");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("content");
+    const QString checked = "This will delete 4.0 KB of savegame. Are you sure you want to continue?";
+    // Nothing listed leaves the selected size blank, yet the button may be pressed.
+    const QString blank = "This will delete  of savegame. Are you sure you want to continue?";
+    QTest::newRow("two checked, declined") << true << "Don't delete" << checked;
+    QTest::newRow("two checked, confirmed") << true << "Confirm deletion" << checked;
+    QTest::newRow("nothing listed, declined") << false << "Don't delete" << blank;
+    QTest::newRow("nothing listed, confirmed") << false << "Confirm deletion" << blank;
+}
+
+void tst_Delete::confirmation()
+{
+    QFETCH(bool, withSaves);
+    QFETCH(QString, answer);
+    QFETCH(QString, content);
+    if (withSaves) {
+        fSaves->AddFile("a.sav", 1500);
+        fSaves->AddScreenshot("a.bmp", Qt::red, QSize(4, 4));
+        fSaves->AddFile("b.sav", 2500);
+        fSaves->AddFile("c.sav", 700);
+    }
+    Open(2, false);
+    if (withSaves)
+        Check({"a.sav", "b.sav"});
+    QVERIFY(Button("ButtonDelete")->isEnabled());
+    const QStringList before = Entries(fSaves->Folder());
+    const QStringList listed = Captions();
+    fSaves->AddFile("late.sav", 10); // shows whether the list is made anew
+
+    TDialogAnswerer answerer({answer});
+    ClickDelete();
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    const TSeenDialog &seen = answerer.Seen().first();
+    QCOMPARE(seen.ClassName, "TTaskDialog");
+    QCOMPARE(seen.Title, "Confirmation");
+    QCOMPARE(seen.Texts, QStringList({content}));
+    QCOMPARE(seen.Buttons, QStringList({"Confirm deletion", "Don't delete"}));
+    QCOMPARE(seen.DefaultButton, "Don't delete");
+
+    if (answer == "Don't delete") {
+        QCOMPARE(Entries(fSaves->Folder()), Sorted(before + QStringList({"late.sav"})));
+        QCOMPARE(Captions(), listed);
+        QCOMPARE(Checked(), withSaves ? QStringList({"a.sav", "b.sav"}) : QStringList());
+        return;
+    }
+    const QStringList gone = withSaves ? QStringList({"a.sav", "a.bmp", "b.sav"}) : QStringList();
+    QCOMPARE(Entries(fSaves->Folder()), Without(Sorted(before + QStringList({"late.sav"})), gone));
+    VerifyRemoved(gone, false);
+    QCOMPARE(Sorted(Captions()), withSaves ? QStringList({"c.sav", "late.sav"}) : QStringList({"late.sav"}));
+    QCOMPARE(Checked(), QStringList());
+}
+
+void tst_Delete::noConfirmAsksNothing()
+{
+    fSaves->AddFile("a.sav", 100);
+    fSaves->AddFile("b.sav", 100);
+    Open(2, true, true);
+    Check({"a.sav"});
+
+    TDialogAnswerer answerer({}); // any dialog fails the test
+    ClickDelete();
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    QVERIFY(answerer.Seen().isEmpty());
+    QCOMPARE(Entries(fSaves->Folder()), QStringList({"b.sav"}));
+    VerifyRemoved({"a.sav"}, true);
+    QCOMPARE(Captions(), QStringList({"b.sav"}));
+}
+
+void tst_Delete::removesCheckedSaves_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("useTrash");
+    QTest::addColumn<QString>("folderEnd");
+    QTest::newRow("edition 2, into the trash") << 2 << true << "";
+    QTest::newRow("edition 2, for good, setting ends in a slash") << 2 << false << "/";
+    QTest::newRow("edition 1, into the trash, setting ends in a slash") << 1 << true << "/";
+    QTest::newRow("edition 1, for good") << 1 << false << "";
+}
+
+void tst_Delete::removesCheckedSaves()
+{
+    QFETCH(int, edition);
+    QFETCH(bool, useTrash);
+    QFETCH(QString, folderEnd);
+    QStringList checked;
+    QStringList gone;
+    QStringList kept;
+    if (edition == 2) {
+        // AutoSave_00123 is the longer name, so the picture that begins with it is its own.
+        fSaves->AddFile("AutoSave_0012.sav", 1000);
+        fSaves->AddScreenshot("AutoSave_0012_640x360.bmp", Qt::red, QSize(4, 4));
+        fSaves->AddFile("AutoSave_00123.sav", 1000);
+        fSaves->AddScreenshot("AutoSave_00123_640x360.bmp", Qt::green, QSize(4, 4));
+        fSaves->AddFile(QStringLiteral("Sauvegarde élan Ærø.sav"), 2000);
+        fSaves->AddScreenshot(QStringLiteral("Sauvegarde élan Ærø.bmp"), Qt::blue, QSize(4, 4));
+        fSaves->AddFile("Save [1].sav", 1500); // brackets are no pattern
+        fSaves->AddScreenshot("Save [1].bmp", Qt::cyan, QSize(4, 4));
+        fSaves->AddFile("Without picture.sav", 3000);
+        fSaves->AddFile("Kept.sav", 400);
+        fSaves->AddScreenshot("Kept.bmp", Qt::gray, QSize(4, 4));
+        checked = QStringList(
+            {"AutoSave_0012.sav", QStringLiteral("Sauvegarde élan Ærø.sav"), "Save [1].sav", "Without picture.sav"});
+        gone = checked +
+               QStringList({"AutoSave_0012_640x360.bmp", QStringLiteral("Sauvegarde élan Ærø.bmp"), "Save [1].bmp"});
+        kept = {"AutoSave_00123.sav", "Kept.sav"};
+    } else {
+        fSaves->AddFile("0001 - Before the bridge.TheCorvaneSave", 1000);
+        fSaves->AddScreenshot("0001 - Before the bridge.bmp"); // not the first game's: it stays
+        fSaves->AddFile(QStringLiteral("0002 - Camp at Elder Ford élan.TheCorvaneSave"), 2000);
+        fSaves->AddFile("quicksave.TheCorvaneSave", 3000);
+        checked = QStringList({"0001 - Before the bridge.TheCorvaneSave", "quicksave.TheCorvaneSave"});
+        gone = checked;
+        kept = {QStringLiteral("0002 - Camp at Elder Ford élan.TheCorvaneSave")};
+    }
+    fSaves->AddFile("notes.txt", 10);
+    Open(edition, useTrash, false, folderEnd);
+    Check(checked);
+    const QStringList before = Entries(fSaves->Folder());
+    fSaves->AddFile(edition == 2 ? "Late.sav" : "Late.TheCorvaneSave", 10);
+    kept << (edition == 2 ? "Late.sav" : "Late.TheCorvaneSave");
+
+    TDialogAnswerer answerer({"Confirm deletion"});
+    ClickDelete();
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    QCOMPARE(answerer.Seen().size(), 1);
+    QCOMPARE(Entries(fSaves->Folder()), Without(Sorted(before + QStringList({kept.last()})), gone));
+    VerifyRemoved(gone, useTrash);
+    QCOMPARE(Sorted(Captions()), Sorted(kept));
+    QCOMPARE(Checked(), QStringList());
+}
+
+void tst_Delete::vanishedSaveIsReported_data()
+{
+    QTest::addColumn<bool>("useTrash");
+    QTest::newRow("into the trash") << true;
+    QTest::newRow("for good") << false;
+}
+
+void tst_Delete::vanishedSaveIsReported()
+{
+    // A file that another program removed after the list was made: the player is
+    // told about each, in the order the list shows, and the rest still goes.
+    QFETCH(bool, useTrash);
+    fSaves->AddFile("a.sav", 300);
+    fSaves->AddFile("b.sav", 100);
+    fSaves->AddFile("c.sav", 400);
+    fSaves->AddScreenshot("c.bmp", Qt::red, QSize(4, 4));
+    fSaves->AddFile("d.sav", 200);
+    Open(2, useTrash);
+    ClickSizeHeader(); // an order of its own, unlike the names' order either way
+    const QStringList order = Captions();
+    QVERIFY2(order == QStringList({"b.sav", "d.sav", "a.sav", "c.sav"}) ||
+                 order == QStringList({"c.sav", "a.sav", "d.sav", "b.sav"}),
+             qPrintable(order.join(", ")));
+    QTest::mouseClick(Button("ButtonSelectAll"), Qt::LeftButton);
+    for (const char *name : {"a.sav", "b.sav", "d.sav"})
+        QVERIFY(QFile::remove(Path(name)));
+
+    TDialogAnswerer answerer({"Confirm deletion", "Ok", "Ok", "Ok"});
+    // While the removal runs the window acts on nothing: a second Delete would
+    // ask again, Exit would close it under the loop.
+    int pokes = 0;
+    answerer.SetBeforePress([this, &pokes](QWidget *dialog) {
+        if (dialog->windowTitle() != WarningTitle)
+            return;
+        ClickDelete();
+        QTest::mouseClick(Button("ButtonExit"), Qt::LeftButton);
+        ++pokes;
+    });
+    ClickDelete();
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    QCOMPARE(pokes, 3);
+    QVERIFY(fWindow->isVisible());
+    QCOMPARE(WarnedSaves(answerer), Without(order, {"c.sav"}));
+    QCOMPARE(Entries(fSaves->Folder()), QStringList());
+    VerifyRemoved({"c.sav", "c.bmp"}, useTrash);
+    QCOMPARE(Captions(), QStringList());
+}
+
+void tst_Delete::readOnlyFolderIsReported_data()
+{
+    QTest::addColumn<bool>("useTrash");
+    QTest::newRow("into the trash") << true;
+    QTest::newRow("for good") << false;
+}
+
+void tst_Delete::readOnlyFolderIsReported()
+{
+    QFETCH(bool, useTrash);
+    if (geteuid() == 0)
+        QSKIP("running as root, which may remove files from a read-only folder");
+    fSaves->AddFile("a.sav", 300);
+    fSaves->AddScreenshot("a.bmp", Qt::red, QSize(4, 4));
+    fSaves->AddFile("b.sav", 100);
+    fSaves->AddFile("c.sav", 200);
+    Open(2, useTrash);
+    ClickSizeHeader();
+    const QStringList order = Captions();
+    QTest::mouseClick(Button("ButtonSelectAll"), Qt::LeftButton);
+    const QStringList before = Entries(fSaves->Folder());
+    QVERIFY(QFile::setPermissions(fSaves->Folder(), QFile::ReadOwner | QFile::ExeOwner));
+
+    TDialogAnswerer answerer({"Confirm deletion", "Ok", "Ok", "Ok"});
+    ClickDelete();
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    QCOMPARE(WarnedSaves(answerer), order);
+    QCOMPARE(Entries(fSaves->Folder()), before);
+    if (HasTrashTools())
+        QCOMPARE(TrashListedPaths(fSaves->Folder()), QStringList());
+    QCOMPARE(Sorted(Captions()), Sorted(order));
+    QCOMPARE(Checked(), QStringList());
+}
+
+void tst_Delete::unremovableScreenshotKeepsSave_data()
+{
+    QTest::addColumn<bool>("useTrash");
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<QString>("picture");
+    // A folder named like the picture; being read-only it counts as a picture, and
+    // no one, root included, removes a folder as a file.
+    QTest::newRow("for good, picture is a folder") << false << "First.sav"
+                                                   << "First.bmp";
+    // The trash records each file under its name plus ".trashinfo": for this picture
+    // that name is too long for the file system, for its savegame it is not.
+    const QString stem = "First_" + QString(234, u'x');
+    QTest::newRow("into the trash, picture's name too long for the trash")
+        << true << stem + ".sav" << stem + "_640x360.bmp";
+}
+
+void tst_Delete::unremovableScreenshotKeepsSave()
+{
+    QFETCH(bool, useTrash);
+    QFETCH(QString, save);
+    QFETCH(QString, picture);
+    fSaves->AddFile(save, 300);
+    if (useTrash) {
+        fSaves->AddScreenshot(picture, Qt::red, QSize(4, 4));
+    } else {
+        TSaveFolderBuilder(fSaves->AddFolder(picture)).AddFile("inside.txt", 10);
+        fSaves->MakeReadOnly(picture);
+    }
+    fSaves->AddFile("Second.sav", 100);
+    fSaves->AddScreenshot("Second.bmp", Qt::green, QSize(4, 4));
+    Open(2, useTrash);
+    QTest::mouseClick(Button("ButtonSelectAll"), Qt::LeftButton);
+    QCOMPARE(Sorted(Checked()), Sorted({save, "Second.sav"}));
+
+    TDialogAnswerer answerer({"Confirm deletion", "Ok"});
+    ClickDelete();
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    QCOMPARE(WarnedSaves(answerer), QStringList({save}));
+    QCOMPARE(Entries(fSaves->Folder()), Sorted({save, picture}));
+    QCOMPARE(QFileInfo(Path(save)).size(), 300);
+    VerifyRemoved({"Second.sav", "Second.bmp"}, useTrash);
+    QCOMPARE(Captions(), QStringList({save}));
+}
+
+void tst_Delete::changedFolderRemovesNothing_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::newRow("edition 2") << 2;
+    QTest::newRow("edition 1") << 1;
+}
+
+void tst_Delete::changedFolderRemovesNothing()
+{
+    // The options dialog may point the setting at another folder without a new
+    // list: the marks then belong to files that the list no longer stands for.
+    QFETCH(int, edition);
+    const QString mask = edition == 2 ? ".sav" : ".TheCorvaneSave";
+    fSaves->AddFile("Same" + mask, 100);
+    fSaves->AddScreenshot("Same.bmp", Qt::red, QSize(4, 4));
+    TSaveFolderBuilder other(fSaves->Folder() + " other");
+    other.AddFile("Same" + mask, 100);
+    other.AddScreenshot("Same.bmp", Qt::red, QSize(4, 4));
+    other.AddFile("Other" + mask, 100);
+    Open(edition, true);
+    Check({"Same" + mask});
+    AppOptions.*fWindow->Profile().SaveGameDir = other.Folder();
+
+    TDialogAnswerer answerer({"Confirm deletion"});
+    ClickDelete();
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    QCOMPARE(answerer.Seen().size(), 1);
+    QCOMPARE(Entries(fSaves->Folder()), Sorted({"Same" + mask, "Same.bmp"}));
+    QCOMPARE(Entries(other.Folder()), Sorted({"Same" + mask, "Other" + mask, "Same.bmp"}));
+    if (HasTrashTools()) {
+        QCOMPARE(TrashListedPaths(fSaves->Folder()), QStringList());
+        QCOMPARE(TrashListedPaths(other.Folder()), QStringList());
+    }
+    // The list now shows the folder that the setting names, nothing checked.
+    QCOMPARE(Sorted(Captions()), Sorted({"Same" + mask, "Other" + mask}));
+    QCOMPARE(Checked(), QStringList());
+}
+
 QTEST_MAIN(tst_Delete)
 #include "tst_Delete.moc"

@@ -34,7 +34,7 @@ bool DeleteFilePermanently(const QString &path, QString *error)
         return true;
     // Windows keeps directory links and junctions as folders, which only folder removal takes.
     const QFileInfo info(path);
-    if (info.isSymLink() && info.isDir() && QDir().rmdir(path))
+    if ((info.isSymLink() || info.isJunction()) && info.isDir() && QDir().rmdir(path))
         return true;
     if (error)
         *error = file.errorString();

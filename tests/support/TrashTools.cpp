@@ -1,0 +1,81 @@
+#include "tests/support/TrashTools.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace {
+// The tools are Python programs: their output is UTF-8 whatever the locale says.
+void Prepare(QProcess &tool, const QString &program, const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PYTHONIOENCODING", "utf-8");
+    tool.setProcessEnvironment(environment);
+    tool.setProgram(program);
+    tool.setArguments(arguments);
+}
+
+bool Finish(QProcess &tool, QString *error)
+{
+    if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+        if (error)
+            *error = QStringLiteral("%1 failed (%2): %3")
+                         .arg(tool.program(), tool.errorString(), QString::fromUtf8(tool.readAllStandardError()));
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool HasTrashTools()
+{
+    return !QStandardPaths::findExecutable("trash-list").isEmpty() &&
+           !QStandardPaths::findExecutable("trash-restore").isEmpty();
+}
+
+QStringList TrashListedPaths(const QString &folder, QString *error)
+{
+    QProcess tool;
+    Prepare(tool, "trash-list", {});
+    tool.start();
+    if (!Finish(tool, error))
+        return {};
+    // Each line: the deletion date, its time, and the original path (which may hold blanks).
+    static const QRegularExpression line(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d (.+)$"));
+    const QString prefix = folder.isEmpty() ? QString() : QDir::cleanPath(folder) + '/';
+    QStringList paths;
+    const QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    for (const QString &text : lines) {
+        const QRegularExpressionMatch match = line.match(text);
+        if (match.hasMatch() && match.captured(1).startsWith(prefix))
+            paths << match.captured(1);
+    }
+    return paths;
+}
+
+bool TrashRestore(const QString &originalPath, QString *error)
+{
+    QProcess tool;
+    Prepare(tool, "trash-restore", {originalPath});
+    tool.setWorkingDirectory(QFileInfo(originalPath).path());
+    tool.start();
+    if (!tool.waitForStarted(30000)) {
+        if (error)
+            *error = "trash-restore did not start: " + tool.errorString();
+        return false;
+    }
+    tool.write("0\n");
+    tool.closeWriteChannel();
+    if (!Finish(tool, error))
+        return false;
+    // The tool lists its candidates numbered from 0 and asks for one: there must be exactly ours.
+    const QString output = QString::fromUtf8(tool.readAllStandardOutput());
+    if (!output.contains("[0..0]") || !output.contains(originalPath)) {
+        if (error)
+            *error = "trash-restore offered something else: " + output;
+        return false;
+    }
+    return true;
+}

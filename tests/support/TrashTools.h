@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The standard command-line tools of the desktop trash (trash-cli), run with this
+// process's environment, so they see the same HOME and XDG_DATA_HOME as the code
+// under test. They tell independently of GIO where a trashed file is recorded.
+
+// Whether trash-list and trash-restore can be run.
+bool HasTrashTools();
+
+// The original full paths of everything in the trash, as trash-list shows them;
+// only those inside folder when it is given. error is set when the tool fails.
+QStringList TrashListedPaths(const QString &folder = QString(), QString *error = nullptr);
+
+// Brings the trashed file that came from originalPath back with trash-restore,
+// answering its question with the first candidate. False, with the tool's words in
+// error, when it did not run cleanly or offered anything but that one file.
+bool TrashRestore(const QString &originalPath, QString *error = nullptr);
