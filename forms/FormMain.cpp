@@ -30,7 +30,6 @@
 #include <QScreen>
 #include <QTimeZone>
 
-#include <optional>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
@@ -322,6 +321,16 @@ void TEcranMain::UpdateSelectedSize()
     ui->ButtonBackup->setEnabled(count > 0);
 }
 
+QStringList TEcranMain::CheckedSaveNames() const
+{
+    QStringList names;
+    const QTreeWidget *list = ui->ListViewSave;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->checkState(0) == Qt::Checked)
+            names << list->topLevelItem(i)->text(0);
+    return names;
+}
+
 QString TEcranMain::FindScreenshot(const QString &saveName) const
 {
     return FindScreenshotIn(SaveGameDir(), saveName, fProfile.FileMask);
@@ -405,14 +414,9 @@ void TEcranMain::DeleteCheckedSaves()
         RefreshSaveList();
         return;
     }
-    QStringList names;
-    QTreeWidget *list = ui->ListViewSave;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        if (list->topLevelItem(i)->checkState(0) == Qt::Checked)
-            names << list->topLevelItem(i)->text(0);
     {
         const TInputBlocker blocker(this);
-        RemoveSaveGames(fListedFolder, names, fProfile.HasScreenshots, fProfile.FileMask,
+        RemoveSaveGames(fListedFolder, CheckedSaveNames(), fProfile.HasScreenshots, fProfile.FileMask,
                         [](const QString &name, const QString &reason) {
                             QApplication::setOverrideCursor(Qt::ArrowCursor);
                             ShowWarning("Unable to delete savegame " + name +
@@ -437,28 +441,8 @@ void TEcranMain::ButtonBackupClick()
             return;
     }
 
-    // The savegames as the list shows them, each with its screenshot first.
-    QList<TBackupItem> items;
-    {
-        std::optional<TScreenshotFinder> screenshots;
-        if (fProfile.HasScreenshots)
-            screenshots.emplace(fListedFolder, fProfile.FileMask);
-        QTreeWidget *list = ui->ListViewSave;
-        for (int i = 0; i < list->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem *row = list->topLevelItem(i);
-            if (row->checkState(0) != Qt::Checked)
-                continue;
-            TBackupItem item{row->text(0), {}};
-            if (screenshots) {
-                const QString screenshot = screenshots->Find(item.SaveName);
-                if (!screenshot.isEmpty())
-                    item.Files << JoinPath(fListedFolder, screenshot);
-            }
-            item.Files << JoinPath(fListedFolder, item.SaveName);
-            items << item;
-        }
-    }
-
+    const QList<TBackupItem> items =
+        CollectBackupItems(fListedFolder, CheckedSaveNames(), fProfile.HasScreenshots, fProfile.FileMask);
     TFormEcrMesProgress progress(this);
     progress.ProgressBar1->setRange(0, int(items.size()));
     progress.ButtonCancel->setEnabled(false);

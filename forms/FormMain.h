@@ -60,6 +60,8 @@ private:
     int SetMarks(int first, int last, Mark mark);
     // The selected total from the files on disk now, and the operation buttons with it.
     void UpdateSelectedSize();
+    // The captions of the checked rows, in list order.
+    QStringList CheckedSaveNames() const;
     // The file name of the savegame's screenshot, empty when it has none.
     QString FindScreenshot(const QString &saveName) const;
     bool IsOnCheckBox(const QPoint &viewportPos) const;

@@ -17,6 +17,10 @@ struct TBackupItem
     QStringList Files; // full paths
 };
 
+// The files of each savegame of the folder, its screenshot first when withScreenshots.
+QList<TBackupItem> CollectBackupItems(const QString &folder, const QStringList &saveNames, bool withScreenshots,
+                                      const QString &saveMask);
+
 // Writes the savegames into the archive and reads them back. Nothing is trusted
 // until the closed archive has been read back and every entry of this backup
 // matches its file on disk; otherwise the archive is put back as it was before
