@@ -43,9 +43,13 @@ void TFormEcrMesProgress::StepIt()
 void TFormEcrMesProgress::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // Centred on the screen whatever its designed position.
-    if (const QScreen *s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    // Centred on the screen whatever its designed position: move() places the frame,
+    // so the frame is what gets centred.
+    if (const QScreen *s = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(s->availableGeometry().center());
+        move(frame.topLeft());
+    }
 }
 
 void TFormEcrMesProgress::closeEvent(QCloseEvent *event)

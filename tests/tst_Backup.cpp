@@ -1,5 +1,859 @@
-// Placeholder until this suite is written.
+#include "app/EditionProfile.h"
+#include "forms/EcranMessageProgress.h"
+#include "forms/FormMain.h"
+#include "platform/AppContext.h"
+#include "tests/support/DialogAnswerer.h"
+#include "tests/support/SaveFolderBuilder.h"
+#include "tests/support/TempHome.h"
+#include "units/UnitBackup.h"
+#include "units/UnitOptions.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTreeWidget>
 #include <QtTest>
-class tst_Backup : public QObject { Q_OBJECT };
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <memory>
+#include <optional>
+
+namespace {
+const QDateTime Clock(QDate(2011, 5, 20), QTime(14, 3, 9));
+const QString Archive2 = QStringLiteral("Corvane2Save_2011-05-20_14-03-09.zip");
+const QString Archive1 = QStringLiteral("Corvane1Save_2011-05-20_14-03-09.zip");
+const QString ErrorTitle = QStringLiteral("Corvane 2 savegame cleanup - Error");
+const QString InformationTitle = QStringLiteral("Corvane 2 savegame cleanup - Information");
+const QString FailureText = QStringLiteral("Unable to create backup of savegames");
+
+QStringList Entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QByteArray Digest(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "unreadable";
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    return hash.result().toHex().left(16);
+}
+
+// "name:digest" of one file, the form in which archives are compared too.
+QString Entry(const QString &folder, const QString &name)
+{
+    return name + ':' + QString::fromLatin1(Digest(folder + '/' + name));
+}
+
+// Every file below the folder with its digest and every folder, so that any
+// changed byte, new file or leftover shows.
+QStringList Snapshot(const QString &folder)
+{
+    QStringList items;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = QDir(folder).relativeFilePath(path);
+        items << (it.fileInfo().isDir() ? name + "/" : name + ':' + QString::fromLatin1(Digest(path)));
+    }
+    items.sort();
+    return items;
+}
+
+// The archive as two independent readers see it: unzip must test every entry
+// sound, and Python's zipfile gives "name:digest" per entry in archive order.
+QStringList ArchiveEntries(const QString &archive)
+{
+    QProcess unzip;
+    unzip.start("unzip", {"-tqq", archive});
+    if (!unzip.waitForFinished(60000) || unzip.exitStatus() != QProcess::NormalExit || unzip.exitCode() != 0)
+        return {"unzip -t failed: " +
+                QString::fromLocal8Bit(unzip.readAllStandardOutput() + unzip.readAllStandardError())};
+
+    const QString script =
+        QStringLiteral("import sys, zipfile, hashlib\n"
+                       "with zipfile.ZipFile(sys.argv[1]) as z:\n"
+                       "    for i in z.infolist():\n"
+                       "        print(i.filename + ':' + hashlib.sha256(z.read(i)).hexdigest()[:16])\n");
+    QProcess python;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PYTHONIOENCODING", "utf-8");
+    python.setProcessEnvironment(environment);
+    python.start("python3", {"-c", script, archive});
+    if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
+        return {"zipfile failed: " + QString::fromUtf8(python.readAllStandardError())};
+    return QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+// An archive written by the standard zip tool, as another program or an older
+// backup would have left it.
+bool MakeArchive(const QString &archive, const QStringList &files)
+{
+    QProcess zip;
+    zip.start("zip", QStringList({"-j", "-q", archive}) + files);
+    return zip.waitForFinished(60000) && zip.exitStatus() == QProcess::NormalExit && zip.exitCode() == 0;
+}
+
+QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A full disk, as far as this process can tell: files cannot grow past the limit.
+// SIGXFSZ is ignored, so a write beyond it fails with EFBIG instead of ending the
+// process. Undone on destruction.
+class TFileSizeLimit
+{
+public:
+    explicit TFileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &fSaved);
+        fSavedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = fSaved;
+        limit.rlim_cur = bytes;
+        fActive = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~TFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &fSaved);
+        std::signal(SIGXFSZ, fSavedHandler);
+    }
+    TFileSizeLimit(const TFileSizeLimit &) = delete;
+    TFileSizeLimit &operator=(const TFileSizeLimit &) = delete;
+
+    bool Active() const { return fActive; }
+
+private:
+    rlimit fSaved{};
+    void (*fSavedHandler)(int) = SIG_DFL;
+    bool fActive = false;
+};
+
+// Notes every progress window as it shows, and follows its bar. An action set in
+// WhileShown runs once from the event loop that the window's user runs next.
+class TProgressWatcher : public QObject
+{
+public:
+    struct TShown
+    {
+        QString Title;
+        QString Info;
+        int Minimum = 0;
+        int Maximum = 0;
+        int Highest = 0;
+        bool CancelEnabled = true;
+        bool Modal = true;
+    };
+
+    TProgressWatcher() { qApp->installEventFilter(this); }
+    ~TProgressWatcher() override { qApp->removeEventFilter(this); }
+
+    QList<TShown> Shown;
+    std::function<void(TFormEcrMesProgress *)> WhileShown;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        auto *window = qobject_cast<TFormEcrMesProgress *>(watched);
+        if (!window)
+            return false;
+        const QProgressBar *bar = window->ProgressBar1;
+        Shown.append({window->windowTitle(), window->LabelSelectInfo->text(), bar->minimum(), bar->maximum(),
+                      bar->value(), window->ButtonCancel->isEnabled(),
+                      window->isModal() || QApplication::activeModalWidget() == window});
+        const qsizetype index = Shown.size() - 1;
+        connect(bar, &QProgressBar::valueChanged, this,
+                [this, index](int value) { Shown[index].Highest = std::max(Shown[index].Highest, value); });
+        if (WhileShown)
+            QTimer::singleShot(0, window, [this, window] { WhileShown(window); });
+        return false;
+    }
+};
+
+enum TFault {
+    faUnreadableSave,
+    faVanishedSave,
+    faArchiveIsFolder,
+    faFolderNotWritable,
+    faDiskFull,
+    faSameNameOtherData
+};
+} // namespace
+
+class tst_Backup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void backsUpCheckedSaves_data();
+    void backsUpCheckedSaves();
+    void cancelledDialogTouchesNothing();
+    void addsToExistingArchive_data();
+    void addsToExistingArchive();
+    void twoBackupsInOneSecond();
+    void edition1ArchivesSavesOnly();
+    void keepsSavesWhenAsked();
+    void nothingChecked_data();
+    void nothingChecked();
+    void faultChangesNothing_data();
+    void faultChangesNothing();
+    void changedWhileArchived_data();
+    void changedWhileArchived();
+    void busyWindowTakesNoInput();
+
+private:
+    // Writes the settings of this test and opens the window on its save folder.
+    void Open(int edition = 2);
+    QTreeWidget *List() const { return fWindow->findChild<QTreeWidget *>("ListViewSave"); }
+    QPushButton *Button(const QString &name) const { return fWindow->findChild<QPushButton *>(name); }
+    QStringList Captions() const;
+    QStringList Checked() const;
+    void Check(const QStringList &captions); // clicks each row's check box
+    QRect CheckBox(const QString &caption) const;
+    void Click(const QString &button) { QTest::mouseClick(Button(button), Qt::LeftButton); }
+    // The archive's expected entries: for each checked row in list order its
+    // screenshot (looked up in screenshots), then the savegame.
+    QStringList Expected(const QStringList &checked, const QMap<QString, QString> &screenshots) const;
+    // The writer's reason in the platform's error box, then the program's own message.
+    void VerifyFailureShown(const TDialogAnswerer &answerer) const;
+    QString Documents() const { return fHome->DocumentsDir(); }
+
+    // GIO reads the trash's place once per process, so the suite shares one home;
+    // each test has save and backup folders of its own in it.
+    std::unique_ptr<TTempHome> fHome;
+    std::unique_ptr<TSaveFolderBuilder> fSaves;
+    std::unique_ptr<TEcranMain> fWindow;
+    QString fBackups;
+    int fCase = 0;
+
+    bool fAsk = false;
+    QString fBackupDir; // as written into the settings
+    bool fNonDelete = false;
+    bool fUseTrash = false;
+};
+
+void tst_Backup::initTestCase()
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    fHome = std::make_unique<TTempHome>();
+    fHome->InstallNoPreview();
+    QVERIFY(QDir().mkpath(Documents()));
+}
+
+void tst_Backup::cleanupTestCase()
+{
+    fHome.reset();
+}
+
+void tst_Backup::init()
+{
+    AppOptions = TOptions();
+    SetAppLocale(QLocale::c());
+    SetClockForTesting(Clock);
+    ++fCase;
+    fSaves = std::make_unique<TSaveFolderBuilder>(fHome->Path() + QStringLiteral("/Saves é %1").arg(fCase));
+    fBackups = fHome->Path() + QStringLiteral("/Backups %1").arg(fCase);
+    QVERIFY(QDir().mkpath(fBackups));
+    fAsk = false;
+    fBackupDir = fBackups;
+    fNonDelete = false;
+    fUseTrash = false;
+}
+
+void tst_Backup::cleanup()
+{
+    fWindow.reset();
+    SetClockForTesting(QDateTime());
+    const auto rwx = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    QFile::setPermissions(fBackups, rwx);
+    for (const QString &name : Entries(fSaves->Folder()))
+        QFile::setPermissions(fSaves->Path(name), QFile::ReadOwner | QFile::WriteOwner);
+    fSaves.reset();
+    // The Documents folder is shared: archives chosen in the save dialog go.
+    for (const QString &name : Entries(Documents()))
+        QFile::remove(Documents() + '/' + name);
+    QVERIFY(!QApplication::overrideCursor());
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget *window : windows)
+        QVERIFY2(!window->isVisible(), qPrintable(window->metaObject()->className() + (": " + window->windowTitle())));
+}
+
+void tst_Backup::Open(int edition)
+{
+    QFile ini(fHome->ProgramDir() + "/options.ini");
+    QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write(QStringLiteral("[Options]\nisSaveGameDetect=0\nSaveGameDir=%1\nisSave1GameDetect=0\nSave1GameDir=%1\n"
+                             "isBackupAsk=%2\nBackupDir=%3\nisNoConfirm=0\nisBackupNonDelete=%4\nisUsingTrash=%5\n"
+                             "isCheckOnSelect=0\n")
+                  .arg(fSaves->Folder())
+                  .arg(int(fAsk))
+                  .arg(fBackupDir)
+                  .arg(int(fNonDelete))
+                  .arg(int(fUseTrash))
+                  .toUtf8());
+    ini.close();
+    fWindow = std::make_unique<TEcranMain>(edition == 1 ? Edition1Profile() : Edition2Profile());
+    fWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fWindow.get()));
+    QApplication::setActiveWindow(fWindow.get());
+    QVERIFY(QTest::qWaitForWindowActive(fWindow.get()));
+    QCOMPARE(AppOptions.BackupDir, fBackupDir);
+}
+
+QStringList tst_Backup::Captions() const
+{
+    QStringList captions;
+    for (int i = 0; i < List()->topLevelItemCount(); ++i)
+        captions << List()->topLevelItem(i)->text(0);
+    return captions;
+}
+
+QStringList tst_Backup::Checked() const
+{
+    QStringList captions;
+    for (int i = 0; i < List()->topLevelItemCount(); ++i)
+        if (List()->topLevelItem(i)->checkState(0) == Qt::Checked)
+            captions << List()->topLevelItem(i)->text(0);
+    return captions;
+}
+
+QRect tst_Backup::CheckBox(const QString &caption) const
+{
+    QTreeWidget *list = List();
+    const QList<QTreeWidgetItem *> found = list->findItems(caption, Qt::MatchExactly, 0);
+    if (found.size() != 1)
+        return QRect();
+    // Where the style draws the row's check indicator.
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.rect = list->visualItemRect(found.first());
+    option.rect.setLeft(list->header()->sectionViewportPosition(0));
+    option.rect.setWidth(list->columnWidth(0));
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.text = caption;
+    return list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+}
+
+void tst_Backup::Check(const QStringList &captions)
+{
+    for (const QString &caption : captions) {
+        const QRect box = CheckBox(caption);
+        QVERIFY2(box.isValid(), qPrintable(caption));
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+        QVERIFY2(Checked().contains(caption), qPrintable(caption));
+    }
+}
+
+QStringList tst_Backup::Expected(const QStringList &checked, const QMap<QString, QString> &screenshots) const
+{
+    QStringList entries;
+    for (const QString &caption : Captions()) {
+        if (!checked.contains(caption))
+            continue;
+        if (screenshots.contains(caption))
+            entries << Entry(fSaves->Folder(), screenshots.value(caption));
+        entries << Entry(fSaves->Folder(), caption);
+    }
+    return entries;
+}
+
+void tst_Backup::VerifyFailureShown(const TDialogAnswerer &answerer) const
+{
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    const QList<TSeenDialog> &seen = answerer.Seen();
+    QCOMPARE(seen.size(), 2);
+    QCOMPARE(seen.at(0).ClassName, "QMessageBox");
+    QCOMPARE(seen.at(0).Texts.size(), 1);
+    QVERIFY(!seen.at(0).Texts.first().trimmed().isEmpty());
+    QCOMPARE(seen.at(1).ClassName, "TTaskDialog");
+    QCOMPARE(seen.at(1).Title, ErrorTitle);
+    QCOMPARE(seen.at(1).Texts, QStringList({FailureText}));
+}
+
+void tst_Backup::backsUpCheckedSaves_data()
+{
+    QTest::addColumn<bool>("ask");
+    QTest::addColumn<QString>("backupDir"); // "set", "missing" or "empty"
+    QTest::addColumn<bool>("useTrash");
+    QTest::addColumn<QString>("typed"); // typed into the save dialog; empty keeps its name
+
+    QTest::newRow("into the backup folder") << false << "set" << false << QString();
+    QTest::newRow("into the backup folder, removed into the trash") << false << "set" << true << QString();
+    QTest::newRow("asking") << true << "set" << false << QString();
+    QTest::newRow("backup folder missing") << false << "missing" << false << QString();
+    QTest::newRow("backup folder empty") << false << "empty" << false << QString();
+    QTest::newRow("asking, a name typed without .zip") << true << "set" << false << "My backup";
+}
+
+void tst_Backup::backsUpCheckedSaves()
+{
+    QFETCH(bool, ask);
+    QFETCH(QString, backupDir);
+    QFETCH(bool, useTrash);
+    QFETCH(QString, typed);
+    fAsk = ask;
+    fBackupDir = backupDir == "set" ? fBackups : (backupDir == "missing" ? fHome->Path() + "/No such folder" : "");
+    fUseTrash = useTrash;
+    const QMap<QString, QString> screenshots = {{"Save_0001.sav", "Save_0001.bmp"},
+                                                {"AutoSave_0002.sav", "AutoSave_0002_640x360.bmp"},
+                                                {"Other.sav", "Other.bmp"}};
+    fSaves->AddFile("Save_0001.sav", 120'000);
+    fSaves->AddScreenshot("Save_0001.bmp", Qt::red, QSize(16, 9));
+    fSaves->AddFile("AutoSave_0002.sav", 250'000);
+    fSaves->AddScreenshot("AutoSave_0002_640x360.bmp", Qt::green, QSize(16, 9));
+    fSaves->AddFile("Sauvegarde élan Ærø.sav", 70'000); // no screenshot
+    fSaves->AddFile("Other.sav", 5'000);
+    fSaves->AddScreenshot("Other.bmp", Qt::blue, QSize(16, 9));
+    Open();
+    const QStringList checked = {"Save_0001.sav", "AutoSave_0002.sav", "Sauvegarde élan Ærø.sav"};
+    Check(checked);
+    const QStringList expected = Expected(checked, screenshots);
+    const QStringList kept = {Entry(fSaves->Folder(), "Other.bmp"), Entry(fSaves->Folder(), "Other.sav")};
+
+    const bool dialog = ask || backupDir != "set";
+    const QString archive =
+        dialog ? Documents() + '/' + (typed.isEmpty() ? Archive2 : typed) : fBackups + '/' + Archive2;
+    TDialogAnswerer answerer(dialog ? QStringList({"Save", "Ok"}) : QStringList({"Ok"}));
+    QString dialogFolder, dialogName;
+    answerer.SetBeforePress([&](QWidget *shown) {
+        auto *files = qobject_cast<QFileDialog *>(shown);
+        if (!files)
+            return;
+        dialogFolder = files->directory().canonicalPath();
+        auto *name = files->findChild<QLineEdit *>("fileNameEdit");
+        dialogName = name ? name->text() : "no name box";
+        if (name && !typed.isEmpty()) {
+            name->selectAll();
+            QTest::keyClicks(name, typed);
+        }
+    });
+    TProgressWatcher progress;
+    Click("ButtonBackup");
+
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    if (dialog) {
+        QCOMPARE(answerer.Seen().first().ClassName, "QFileDialog");
+        QCOMPARE(dialogFolder, QDir(Documents()).canonicalPath());
+        QCOMPARE(dialogName, Archive2);
+    }
+    QCOMPARE(answerer.Seen().last().Title, InformationTitle);
+    QCOMPARE(answerer.Seen().last().Texts, QStringList({"Backup successful"}));
+    QCOMPARE(progress.Shown.size(), 1);
+    QCOMPARE(progress.Shown.first().Title, "Progression");
+    QCOMPARE(progress.Shown.first().Minimum, 0);
+    QCOMPARE(progress.Shown.first().Maximum, 3);
+    QCOMPARE(progress.Shown.first().Highest, 3);
+    QVERIFY(!progress.Shown.first().CancelEnabled);
+    QVERIFY(!progress.Shown.first().Modal);
+
+    QCOMPARE(ArchiveEntries(archive), expected);
+    // Only the archive is new: nowhere a second one or a leftover.
+    QCOMPARE(Entries(fBackups), dialog ? QStringList() : QStringList({Archive2}));
+    QCOMPARE(Entries(Documents()), dialog ? QStringList({QFileInfo(archive).fileName()}) : QStringList());
+    // The archived savegames and their screenshots are gone, the rest stays; the list is made anew.
+    QCOMPARE(Snapshot(fSaves->Folder()), kept);
+    QCOMPARE(Captions(), QStringList({"Other.sav"}));
+    QCOMPARE(Checked(), QStringList());
+    if (useTrash) {
+        // The trash holds each removed file as it was.
+        QStringList trashed;
+        for (const QString &entry : expected)
+            trashed << Entry(fHome->Path() + "/.local/share/Trash/files", entry.section(':', 0, 0));
+        QCOMPARE(trashed, expected);
+    }
+}
+
+void tst_Backup::cancelledDialogTouchesNothing()
+{
+    fAsk = true;
+    fSaves->AddFile("a.sav", 1000);
+    fSaves->AddScreenshot("a.bmp", Qt::red, QSize(4, 4));
+    fSaves->AddFile("b.sav", 2000);
+    Open();
+    Check({"a.sav", "b.sav"});
+    const QStringList before = Snapshot(fSaves->Folder());
+
+    TDialogAnswerer answerer({"Cancel"}); // any further dialog fails the test
+    TProgressWatcher progress;
+    Click("ButtonBackup");
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    QCOMPARE(answerer.Seen().size(), 1);
+    QCOMPARE(answerer.Seen().first().ClassName, "QFileDialog");
+    QVERIFY(progress.Shown.isEmpty());
+    QCOMPARE(Entries(Documents()), QStringList());
+    QCOMPARE(Entries(fBackups), QStringList());
+    QCOMPARE(Snapshot(fSaves->Folder()), before);
+    QCOMPARE(Checked(), QStringList({"a.sav", "b.sav"}));
+}
+
+void tst_Backup::addsToExistingArchive_data()
+{
+    QTest::addColumn<bool>("ask");
+    QTest::newRow("chosen in the save dialog") << true;
+    QTest::newRow("in the backup folder") << false;
+}
+
+void tst_Backup::addsToExistingArchive()
+{
+    // The old archive's entries stay as they are and the new ones join them; choosing
+    // it in the dialog raises no overwrite question.
+    QFETCH(bool, ask);
+    fAsk = ask;
+    TSaveFolderBuilder old(fHome->Path() + QStringLiteral("/Old %1").arg(fCase));
+    old.AddFile("Old_0001.sav", 40'000);
+    old.AddScreenshot("Old_0001.bmp", Qt::yellow, QSize(8, 8));
+    const QString archive = (ask ? Documents() : fBackups) + '/' + Archive2;
+    QVERIFY(MakeArchive(archive, {old.Path("Old_0001.bmp"), old.Path("Old_0001.sav")}));
+    const QStringList oldEntries = {Entry(old.Folder(), "Old_0001.bmp"), Entry(old.Folder(), "Old_0001.sav")};
+    QCOMPARE(ArchiveEntries(archive), oldEntries);
+
+    fSaves->AddFile("Save_0002.sav", 60'000);
+    fSaves->AddScreenshot("Save_0002.bmp", Qt::red, QSize(8, 8));
+    Open();
+    Check({"Save_0002.sav"});
+    const QStringList added = Expected({"Save_0002.sav"}, {{"Save_0002.sav", "Save_0002.bmp"}});
+
+    TDialogAnswerer answerer(ask ? QStringList({"Save", "Ok"}) : QStringList({"Ok"}));
+    Click("ButtonBackup");
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    QCOMPARE(answerer.Seen().last().Texts, QStringList({"Backup successful"}));
+    QCOMPARE(ArchiveEntries(archive), oldEntries + added);
+    QCOMPARE(Entries(QFileInfo(archive).path()), QStringList({Archive2}));
+    QCOMPARE(Entries(fSaves->Folder()), QStringList());
+}
+
+void tst_Backup::twoBackupsInOneSecond()
+{
+    // The second backup finds the first one's archive under the same name: what it
+    // already holds unchanged is kept once, the rest joins it.
+    fNonDelete = true;
+    fSaves->AddFile("a.sav", 30'000);
+    fSaves->AddScreenshot("a.bmp", Qt::red, QSize(8, 8));
+    fSaves->AddFile("b.sav", 20'000);
+    fSaves->AddFile("c.sav", 10'000);
+    fSaves->AddScreenshot("c.bmp", Qt::green, QSize(8, 8));
+    Open();
+    const QMap<QString, QString> screenshots = {{"a.sav", "a.bmp"}, {"c.sav", "c.bmp"}};
+    Check({"a.sav", "b.sav"});
+    const QStringList first = Expected({"a.sav", "b.sav"}, screenshots);
+    {
+        TDialogAnswerer answerer({"Ok"});
+        Click("ButtonBackup");
+        QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    }
+    const QString archive = fBackups + '/' + Archive2;
+    QCOMPARE(ArchiveEntries(archive), first);
+
+    // Within the same second, with removal switched back on in the settings.
+    AppOptions.isBackupNonDelete = false;
+    Check({"c.sav"});
+    const QStringList second = Expected({"c.sav"}, screenshots);
+    TDialogAnswerer answerer({"Ok"});
+    Click("ButtonBackup");
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    QCOMPARE(answerer.Seen().last().Texts, QStringList({"Backup successful"}));
+    QCOMPARE(ArchiveEntries(archive), first + second);
+    QCOMPARE(Entries(fBackups), QStringList({Archive2}));
+    QCOMPARE(Entries(fSaves->Folder()), QStringList());
+    QCOMPARE(Captions(), QStringList());
+}
+
+void tst_Backup::edition1ArchivesSavesOnly()
+{
+    fSaves->AddFile("0001 - Before the bridge.TheCorvaneSave", 50'000);
+    fSaves->AddFile("0002 - Gate.TheCorvaneSave", 40'000);
+    fSaves->AddScreenshot("0001 - Before the bridge.bmp", Qt::red, QSize(8, 8)); // no screenshot in this game
+    Open(1);
+    Click("ButtonSelectAll");
+    const QStringList expected = Expected(Captions(), {});
+    QCOMPARE(expected.size(), 2);
+
+    TDialogAnswerer answerer({"Ok"});
+    Click("ButtonBackup");
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    QCOMPARE(answerer.Seen().last().Texts, QStringList({"Backup successful"}));
+    QCOMPARE(Entries(fBackups), QStringList({Archive1}));
+    QCOMPARE(ArchiveEntries(fBackups + '/' + Archive1), expected);
+    QCOMPARE(Entries(fSaves->Folder()), QStringList({"0001 - Before the bridge.bmp"}));
+}
+
+void tst_Backup::keepsSavesWhenAsked()
+{
+    fNonDelete = true;
+    fSaves->AddFile("a.sav", 30'000);
+    fSaves->AddScreenshot("a.bmp", Qt::red, QSize(8, 8));
+    fSaves->AddFile("b.sav", 20'000);
+    fSaves->AddFile("c.sav", 10'000);
+    Open();
+    Check({"a.sav", "c.sav"});
+    const QStringList captions = Captions();
+    const QStringList expected = Expected({"a.sav", "c.sav"}, {{"a.sav", "a.bmp"}});
+    fSaves->AddFile("late.sav", 10); // shows whether the list is made anew
+    const QStringList before = Snapshot(fSaves->Folder());
+
+    TDialogAnswerer answerer({"Ok"});
+    Click("ButtonBackup");
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    QCOMPARE(answerer.Seen().last().Texts, QStringList({"Backup successful"}));
+    QCOMPARE(ArchiveEntries(fBackups + '/' + Archive2), expected);
+    QCOMPARE(Snapshot(fSaves->Folder()), before);
+    QCOMPARE(Captions(), captions);
+    QCOMPARE(Checked(), QStringList({"a.sav", "c.sav"}));
+}
+
+void tst_Backup::nothingChecked_data()
+{
+    QTest::addColumn<bool>("withSaves");
+    // An empty list leaves the buttons as the window starts them, enabled. With
+    // rows the marks decide, so there the test enables the button itself.
+    QTest::newRow("empty save folder") << false;
+    QTest::newRow("rows, none checked, button enabled by the test") << true;
+}
+
+void tst_Backup::nothingChecked()
+{
+    QFETCH(bool, withSaves);
+    if (withSaves) {
+        fSaves->AddFile("a.sav", 3000);
+        fSaves->AddScreenshot("a.bmp", Qt::red, QSize(4, 4));
+    }
+    TSaveFolderBuilder old(fHome->Path() + QStringLiteral("/Old %1").arg(fCase));
+    old.AddFile("Old_0001.sav", 4000);
+    const QString archive = fBackups + '/' + Archive2;
+    QVERIFY(MakeArchive(archive, {old.Path("Old_0001.sav")}));
+    const QByteArray archiveBytes = Contents(archive);
+    Open();
+    if (withSaves) {
+        QVERIFY(!Button("ButtonBackup")->isEnabled());
+        Button("ButtonBackup")->setEnabled(true);
+    }
+    QVERIFY(Button("ButtonBackup")->isEnabled());
+    fSaves->AddFile("late.sav", 10); // shows that the list is made anew
+    const QStringList before = Snapshot(fSaves->Folder());
+
+    TDialogAnswerer answerer({"Ok"});
+    TProgressWatcher progress;
+    Click("ButtonBackup");
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    QCOMPARE(answerer.Seen().size(), 1);
+    QCOMPARE(answerer.Seen().first().Texts, QStringList({"Backup successful"}));
+    QCOMPARE(progress.Shown.size(), 1);
+    QCOMPARE(progress.Shown.first().Maximum, 0);
+    QCOMPARE(Contents(archive), archiveBytes);
+    QCOMPARE(Entries(fBackups), QStringList({Archive2}));
+    QCOMPARE(Snapshot(fSaves->Folder()), before);
+    QVERIFY(Captions().contains("late.sav"));
+}
+
+void tst_Backup::faultChangesNothing_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<bool>("existing"); // an archive of that name is there already
+    QTest::addColumn<QString>("named"); // what the writer's reason names
+
+    for (const bool existing : {false, true}) {
+        const char *archive = existing ? ", existing archive" : ", new archive";
+        QTest::addRow("unreadable savegame%s", archive) << int(faUnreadableSave) << existing << "b.sav";
+        QTest::addRow("savegame gone after checking%s", archive) << int(faVanishedSave) << existing << "b.sav";
+        QTest::addRow("backup folder not writable%s", archive) << int(faFolderNotWritable) << existing << Archive2;
+        QTest::addRow("full disk%s", archive) << int(faDiskFull) << existing << Archive2;
+    }
+    QTest::newRow("archive path is a folder") << int(faArchiveIsFolder) << false << Archive2;
+    QTest::newRow("archive holds another file of the name") << int(faSameNameOtherData) << true << "b.sav";
+}
+
+void tst_Backup::faultChangesNothing()
+{
+    // However the backup fails, the player is told why, no savegame goes, an archive
+    // that was there stays byte for byte, and nothing half-written is left.
+    QFETCH(int, fault);
+    QFETCH(bool, existing);
+    QFETCH(QString, named);
+    if ((fault == faUnreadableSave || fault == faFolderNotWritable) && geteuid() == 0)
+        QSKIP("Running as root, which reads and writes regardless of permissions");
+
+    fSaves->AddFile("a.sav", 300'000);
+    fSaves->AddScreenshot("a.bmp", Qt::red, QSize(16, 9));
+    fSaves->AddFile("b.sav", 1'500'000);
+    fSaves->AddFile("c.sav", 1'500'000);
+    const QString archive = fBackups + '/' + Archive2;
+    TSaveFolderBuilder old(fHome->Path() + QStringLiteral("/Old %1").arg(fCase));
+    if (existing) {
+        QStringList files = {old.AddFile("Old_0001.sav", 4000)};
+        if (fault == faSameNameOtherData)
+            files << old.AddFile("b.sav", 2000);
+        QVERIFY(MakeArchive(archive, files));
+    }
+    if (fault == faArchiveIsFolder) {
+        QVERIFY(QDir().mkpath(archive));
+        TSaveFolderBuilder(archive).AddFile("inside.txt", 100);
+    }
+    Open();
+    Click("ButtonSelectAll");
+    QCOMPARE(Checked().size(), 3);
+    const QStringList captions = Captions();
+    if (fault == faVanishedSave)
+        QVERIFY(QFile::remove(fSaves->Path("b.sav")));
+    const QStringList saves = Snapshot(fSaves->Folder());
+    const QStringList backups = Snapshot(fBackups);
+    const QByteArray archiveBytes = Contents(archive);
+    if (fault == faUnreadableSave)
+        QVERIFY(QFile::setPermissions(fSaves->Path("b.sav"), QFileDevice::Permissions()));
+    if (fault == faFolderNotWritable)
+        QVERIFY(QFile::setPermissions(fBackups, QFile::ReadOwner | QFile::ExeOwner));
+
+    TDialogAnswerer answerer({"OK", "Ok"});
+    {
+        std::optional<TFileSizeLimit> full;
+        if (fault == faDiskFull) {
+            full.emplace(256 * 1024);
+            QVERIFY(full->Active());
+        }
+        Click("ButtonBackup");
+    }
+    QFile::setPermissions(fSaves->Path("b.sav"), QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(fBackups, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    VerifyFailureShown(answerer);
+    QCOMPARE(Snapshot(fSaves->Folder()), saves);
+    QCOMPARE(Captions(), captions);
+    QCOMPARE(Checked(), captions);
+    QCOMPARE(Snapshot(fBackups), backups);
+    QCOMPARE(Contents(archive), archiveBytes);
+    // Among many savegames the player must learn which file is at fault.
+    const QString reason = answerer.Seen().isEmpty() ? QString() : answerer.Seen().first().Texts.join(' ');
+    QVERIFY2(reason.contains(named), qPrintable('"' + reason + "\" names no " + named));
+}
+
+void tst_Backup::changedWhileArchived_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<bool>("atStart"); // at the first progress report, else at the last
+
+    QTest::newRow("as writing starts, new archive") << false << true;
+    QTest::newRow("as writing starts, existing archive") << true << true;
+    QTest::newRow("after writing, before the check, new archive") << false << false;
+    QTest::newRow("after writing, before the check, existing archive") << true << false;
+}
+
+void tst_Backup::changedWhileArchived()
+{
+    // Another program (the game itself) cuts a savegame short while the backup runs.
+    // The backup must fail: it has no complete copy of what the player checked.
+    QFETCH(bool, existing);
+    QFETCH(bool, atStart);
+    fSaves->AddFile("a.sav", 200'000);
+    fSaves->AddScreenshot("a.bmp", Qt::red, QSize(8, 8));
+    const QString big = fSaves->AddFile("big.sav", 6'000'000);
+    const QString archive = fBackups + '/' + Archive2;
+    if (existing) {
+        TSaveFolderBuilder old(fHome->Path() + QStringLiteral("/Old %1").arg(fCase));
+        QVERIFY(MakeArchive(archive, {old.AddFile("Old_0001.sav", 4000)}));
+    }
+    const QStringList backups = Snapshot(fBackups);
+    const QByteArray archiveBytes = Contents(archive);
+
+    const QList<TBackupItem> items = {{"a.sav", {fSaves->Path("a.bmp"), fSaves->Path("a.sav")}}, {"big.sav", {big}}};
+    TBackupJob job(archive, items);
+    bool truncated = false;
+    const bool written = job.Run([&](int done) {
+        if (truncated || (!atStart && done < int(items.size())))
+            return;
+        truncated = QFile::resize(big, 1000);
+    });
+    QVERIFY(truncated);
+    QVERIFY2(!written, "the backup reported success");
+    QVERIFY2(job.Error().contains("big.sav"), qPrintable(job.Error()));
+    QCOMPARE(Snapshot(fBackups), backups);
+    QCOMPARE(Contents(archive), archiveBytes);
+}
+
+void tst_Backup::busyWindowTakesNoInput()
+{
+    // Big savegames keep the backup busy long enough for the player to try things.
+    for (const char *name : {"big1.sav", "big2.sav", "big3.sav"})
+        fSaves->AddFile(name, 8'000'000);
+    fSaves->AddFile("small.sav", 1000);
+    Open();
+    Check({"big1.sav", "big2.sav", "big3.sav"});
+    const QStringList expected = Expected({"big1.sav", "big2.sav", "big3.sav"}, {});
+
+    TDialogAnswerer answerer({"Ok"}); // a second backup or a delete would ask more
+    TProgressWatcher progress;
+    struct
+    {
+        bool Ran = false;
+        bool Busy = false;
+        bool ProgressVisible = false;
+        bool MainStaysOpen = false;
+        bool Cancelled = true;
+        QStringList Checked;
+    } during;
+    progress.WhileShown = [&](TFormEcrMesProgress *window) {
+        during.Ran = true;
+        during.Busy = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        during.ProgressVisible = window->isVisible();
+        Click("ButtonSelectAll");
+        Click("ButtonSelectInvert");
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier, CheckBox("small.sav").center());
+        List()->setFocus();
+        QTest::keyClick(List()->viewport(), Qt::Key_Space);
+        Click("ButtonDelete");
+        Click("ButtonBackup");
+        during.MainStaysOpen = !fWindow->close() && fWindow->isVisible();
+        QTest::mouseClick(window->ButtonCancel, Qt::LeftButton);
+        during.Cancelled = window->CancelIt();
+        during.Checked = Checked();
+        during.Checked.sort();
+    };
+    Click("ButtonBackup");
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    QCOMPARE(answerer.Seen().size(), 1);
+    QCOMPARE(answerer.Seen().first().Texts, QStringList({"Backup successful"}));
+
+    QVERIFY(during.Ran);
+    QVERIFY(during.Busy);
+    QVERIFY(during.ProgressVisible);
+    QVERIFY(during.MainStaysOpen);
+    QVERIFY(!during.Cancelled);
+    QCOMPARE(during.Checked, QStringList({"big1.sav", "big2.sav", "big3.sav"}));
+    QCOMPARE(progress.Shown.size(), 1);
+    QCOMPARE(progress.Shown.first().Title, "Progression");
+    QCOMPARE(progress.Shown.first().Info, "Please wait...");
+    QCOMPARE(progress.Shown.first().Maximum, 3);
+    QVERIFY(!progress.Shown.first().CancelEnabled);
+    QVERIFY(!progress.Shown.first().Modal);
+
+    // What was checked when the backup began is what went, and only that.
+    QCOMPARE(ArchiveEntries(fBackups + '/' + Archive2), expected);
+    QCOMPARE(Entries(fSaves->Folder()), QStringList({"small.sav"}));
+    QCOMPARE(Captions(), QStringList({"small.sav"}));
+}
+
 QTEST_MAIN(tst_Backup)
 #include "tst_Backup.moc"

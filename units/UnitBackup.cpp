@@ -4,6 +4,7 @@
 #include "units/UnitHelpers.h"
 #include "units/UnitScreenshots.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -54,7 +55,12 @@ bool TBackupJob::Run(const std::function<void(int)> &progress)
     const fs::path archive = fs::path(fArchivePath.toStdU16String());
     // A second name for the archive as it was: libzip writes a new file and renames
     // it over the old one, so this keeps the old data to put back if the check fails.
-    const bool existed = QFileInfo::exists(fArchivePath);
+    const QFileInfo target(fArchivePath);
+    if (target.exists() && !target.isFile()) {
+        fError = QStringLiteral("\"%1\" is a folder, not an archive").arg(QDir::toNativeSeparators(fArchivePath));
+        return false;
+    }
+    const bool existed = target.exists();
     QString previousPath;
     do {
         previousPath = QStringLiteral("%1.%2.previous")
@@ -66,8 +72,9 @@ bool TBackupJob::Run(const std::function<void(int)> &progress)
     if (existed) {
         fs::create_hard_link(archive, previous, failure);
         if (failure && !fs::copy_file(archive, previous, failure)) {
-            fError = QStringLiteral("Cannot keep a copy of the existing archive: %1")
-                         .arg(QString::fromLocal8Bit(failure.message().c_str()));
+            fError =
+                QStringLiteral("Cannot keep a copy of the existing archive \"%1\": %2")
+                    .arg(QDir::toNativeSeparators(fArchivePath), QString::fromLocal8Bit(failure.message().c_str()));
             return false;
         }
     }
@@ -82,8 +89,52 @@ bool TBackupJob::Run(const std::function<void(int)> &progress)
     return written;
 }
 
+namespace {
+// What a file looked like when the backup began.
+struct TFileState
+{
+    QString Path;
+    qint64 Size;
+    QDateTime Modified;
+};
+
+QString UnreadableFile(const QList<TFileState> &files)
+{
+    for (const TFileState &state : files) {
+        QFile file(state.Path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringLiteral("Cannot read \"%1\": %2")
+                .arg(QDir::toNativeSeparators(state.Path), file.errorString());
+    }
+    return QString();
+}
+
+QString ChangedFile(const QList<TFileState> &files)
+{
+    for (const TFileState &state : files) {
+        const QFileInfo now(state.Path);
+        if (now.size() != state.Size || now.lastModified() != state.Modified)
+            return QStringLiteral("\"%1\" changed while it was archived").arg(QDir::toNativeSeparators(state.Path));
+    }
+    return QString();
+}
+} // namespace
+
 bool TBackupJob::Write(const std::function<void(int)> &progress)
 {
+    // A savegame that changes while the backup runs is being written by the game:
+    // whatever the archive holds of it then is not to be trusted.
+    QList<TFileState> files;
+    for (const TBackupItem &item : std::as_const(fItems))
+        for (const QString &path : item.Files) {
+            const QFileInfo info(path);
+            files.append({path, info.size(), info.lastModified()});
+        }
+    if (const QString unreadable = UnreadableFile(files); !unreadable.isEmpty()) {
+        fError = unreadable;
+        return false;
+    }
+
     TZipArchive zip;
     QList<QPair<QString, QString>> entries;
     if (!zip.Open(fArchivePath)) {
@@ -106,12 +157,17 @@ bool TBackupJob::Write(const std::function<void(int)> &progress)
             progress(reported = done);
     });
     if (!closed) {
-        fError = zip.ErrorText();
+        // libzip names the archive; the savegame that could not be read says more.
+        const QString unreadable = UnreadableFile(files);
+        fError = unreadable.isEmpty() ? zip.ErrorText() : unreadable + QStringLiteral("\n") + zip.ErrorText();
         return false;
     }
     if (progress)
         progress(count);
-    return entries.isEmpty() || TZipArchive::Verify(fArchivePath, entries, &fError);
+    if (!entries.isEmpty() && !TZipArchive::Verify(fArchivePath, entries, &fError))
+        return false;
+    fError = ChangedFile(files);
+    return fError.isEmpty();
 }
 
 bool RunInBackground(TBackupJob &job, const std::function<void(int)> &progress)
