@@ -410,7 +410,7 @@ void TEcranMain::DeleteCheckedSaves()
 {
     // Only what the player saw checked is removed: should the folder setting have
     // changed since the list was made, the list is made anew and nothing goes.
-    if (SaveGameDir() != fListedFolder) {
+    if (!SameFolder(SaveGameDir(), fListedFolder)) {
         RefreshSaveList();
         return;
     }
@@ -477,7 +477,7 @@ void TEcranMain::ButtonOptionsClick()
     // A save folder changed in the dialog is shown and listed at once, so the list, the
     // folder box and the files that deleting and backing up touch stay one folder.
     const QString folder = SaveGameDir();
-    if (folder == folderBefore)
+    if (SameFolder(folder, folderBefore))
         return;
     if (fProfile.HasScreenshots && !LoadPreview(JoinPath(ProgramDir(), "nopreview.bmp")))
         return;

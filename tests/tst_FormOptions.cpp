@@ -1,5 +1,766 @@
-// Placeholder until this suite is written.
+#include "app/EditionProfile.h"
+#include "forms/EcranOptions.h"
+#include "forms/FormMain.h"
+#include "platform/AppContext.h"
+#include "tests/support/DialogAnswerer.h"
+#include "tests/support/SaveFolderBuilder.h"
+#include "tests/support/TempHome.h"
+#include "units/UnitOptions.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTreeWidget>
 #include <QtTest>
-class tst_FormOptions : public QObject { Q_OBJECT };
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+// One folder group of the dialog. Its flag radio sets the flag and locks the folder
+// controls; its folder radio clears the flag and unlocks them.
+struct TGroup
+{
+    const char *Box;
+    const char *FlagRadio;
+    const char *FolderRadio;
+    const char *Edit;
+    const char *Browse;
+    bool TOptions::*Flag;
+    QString TOptions::*Folder;
+    const char *PickerTitle;
+};
+
+const TGroup Groups[] = {
+    {"GroupCorvane2", "RadioSave2Auto", "RadioSave2Manual", "EditSave2Dir", "ButtonSave2Browse",
+     &TOptions::isSave2GameDetect, &TOptions::Save2GameDir, "Please select the Corvane 2 savegame directory"},
+    {"GroupCorvane1", "RadioSave1Auto", "RadioSave1Manual", "EditSave1Dir", "ButtonSave1Browse",
+     &TOptions::isSave1GameDetect, &TOptions::Save1GameDir, "Please select the Corvane 1 savegame directory"},
+    {"GroupBackup", "RadioBackupAsk", "RadioBackupAuto", "EditBackupDir", "ButtonBackupBrowse", &TOptions::isBackupAsk,
+     &TOptions::BackupDir, "Please select the backup directory"},
+};
+enum TGroupIndex { gSave2, gSave1, gBackup };
+
+TGroupIndex OwnGroup(int edition)
+{
+    return edition == 2 ? gSave2 : gSave1;
+}
+
+TGroupIndex OtherGroup(int edition)
+{
+    return edition == 2 ? gSave1 : gSave2;
+}
+
+struct TSwitch
+{
+    const char *Box;
+    bool TOptions::*Flag;
+};
+
+const TSwitch Switches[] = {
+    {"CheckBoxNoConfirm", &TOptions::isNoConfirm},
+    {"CheckBoxBackupNoDelete", &TOptions::isBackupNonDelete},
+    {"CheckBoxUseTrash", &TOptions::isUsingTrash},
+    {"CheckBoxCheckOnSelect", &TOptions::isCheckOnSelect},
+};
+
+// The ten settings, one "field=value" line each, so a comparison names the field that differs.
+QStringList Fields(const TOptions &o)
+{
+    const auto flag = [](bool value) { return QString::number(int(value)); };
+    return {"isSave2GameDetect=" + flag(o.isSave2GameDetect),
+            "Save2GameDir=" + o.Save2GameDir,
+            "isSave1GameDetect=" + flag(o.isSave1GameDetect),
+            "Save1GameDir=" + o.Save1GameDir,
+            "isBackupAsk=" + flag(o.isBackupAsk),
+            "BackupDir=" + o.BackupDir,
+            "isNoConfirm=" + flag(o.isNoConfirm),
+            "isBackupNonDelete=" + flag(o.isBackupNonDelete),
+            "isUsingTrash=" + flag(o.isUsingTrash),
+            "isCheckOnSelect=" + flag(o.isCheckOnSelect)};
+}
+
+// The same settings as the section of options.ini.
+QStringList IniKeys(const TOptions &o)
+{
+    QStringList keys = Fields(o);
+    keys[0].replace("isSave2GameDetect", "isSaveGameDetect");
+    keys[1].replace("Save2GameDir", "SaveGameDir");
+    return QStringList("[Options]") + keys;
+}
+
+// A settings file as a player's may look: a comment, a key and a section of no concern to us.
+QStringList SettingsFile(const TOptions &o)
+{
+    QStringList lines = IniKeys(o);
+    lines.insert(5, "WindowLeft=120");
+    return QStringList("; Corvane settings, edited by hand") + lines + QStringList({"", "[Recent]", "Last=Corvane 2"});
+}
+
+template <typename T>
+T *Find(const QWidget *dialog, const char *name)
+{
+    T *control = dialog->findChild<T *>(name);
+    if (!control)
+        qFatal("no control %s", name);
+    return control;
+}
+
+QString Disabled(const QWidget *control)
+{
+    return control->isEnabled() ? QString() : QStringLiteral(", disabled");
+}
+
+// The controls as the player sees them, then the settings: one line each.
+QStringList Snapshot(const QWidget *dialog)
+{
+    QStringList lines;
+    const auto mark = [&lines](const QAbstractButton *button) {
+        lines << button->objectName() + (button->isChecked() ? ": checked" : ": unchecked") + Disabled(button);
+    };
+    for (const TGroup &group : Groups) {
+        mark(Find<QRadioButton>(dialog, group.FlagRadio));
+        mark(Find<QRadioButton>(dialog, group.FolderRadio));
+        const auto *edit = Find<QLineEdit>(dialog, group.Edit);
+        lines << QStringLiteral("%1: \"%2\"%3%4")
+                     .arg(edit->objectName(), edit->text(), Disabled(edit),
+                          edit->isReadOnly() ? QString() : QStringLiteral(", editable"));
+        const auto *browse = Find<QPushButton>(dialog, group.Browse);
+        lines << browse->objectName() + (browse->isEnabled() ? ": enabled" : ": disabled");
+    }
+    for (const TSwitch &box : Switches)
+        mark(Find<QCheckBox>(dialog, box.Box));
+    return lines + Fields(AppOptions);
+}
+
+// What Snapshot should give for these settings in this edition, with these texts in the
+// folder boxes (edition 2, edition 1, backup). The other edition's group is locked and blank.
+QStringList Wanted(const TOptions &o, int edition, const QStringList &boxes)
+{
+    QStringList lines;
+    for (int g = gSave2; g <= gBackup; ++g) {
+        const TGroup &group = Groups[g];
+        if (g == OtherGroup(edition)) {
+            lines << group.FlagRadio + QStringLiteral(": unchecked, disabled")
+                  << group.FolderRadio + QStringLiteral(": unchecked, disabled")
+                  << group.Edit + QStringLiteral(": \"\", disabled") << group.Browse + QStringLiteral(": disabled");
+            continue;
+        }
+        const bool flag = o.*group.Flag;
+        lines << group.FlagRadio + QString(flag ? ": checked" : ": unchecked")
+              << group.FolderRadio + QString(flag ? ": unchecked" : ": checked")
+              << QStringLiteral("%1: \"%2\"%3").arg(group.Edit, boxes.at(g), flag ? ", disabled" : "")
+              << group.Browse + QString(flag ? ": disabled" : ": enabled");
+    }
+    for (const TSwitch &box : Switches)
+        lines << box.Box + QString(o.*box.Flag ? ": checked" : ": unchecked");
+    return lines + Fields(o);
+}
+
+// Line by line, so a failure says what differs and when.
+void CompareLines(const QStringList &actual, const QStringList &expected, const QString &when)
+{
+    for (qsizetype i = 0; i < std::max(actual.size(), expected.size()); ++i)
+        QVERIFY2(
+            actual.value(i) == expected.value(i),
+            qPrintable(QStringLiteral("%1: \"%2\", expected \"%3\"").arg(when, actual.value(i), expected.value(i))));
+}
+
+// Clicks as a player does: a radio button or check box on its mark, any other button in its middle.
+void Click(const QWidget *dialog, const char *name)
+{
+    auto *button = Find<QAbstractButton>(dialog, name);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    QPoint at = button->rect().center();
+    if (qobject_cast<QRadioButton *>(button))
+        at = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button).center();
+    else if (qobject_cast<QCheckBox *>(button))
+        at = button->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, button).center();
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// Types the text as keys; letters that no key of the test's keyboard has come as text alone.
+void Type(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(widget, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+QStringList Sorted(QStringList names)
+{
+    names.sort();
+    return names;
+}
+
+// How the player answers one folder picker: the button, after typing a path (none when empty).
+struct TPick
+{
+    QString Button;
+    QString Typed;
+};
+
+// What a folder picker showed when it came up.
+struct TPickerSeen
+{
+    QString Title;
+    QString Directory;
+};
+
+enum class TClose { Exit, CloseBox };
+} // namespace
+
+class tst_FormOptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opensWithTheSettings_data();
+    void opensWithTheSettings();
+    void everyControlSetsItsSetting_data();
+    void everyControlSetsItsSetting();
+    void browse_data();
+    void browse();
+    void closingKeepsEveryChange_data();
+    void closingKeepsEveryChange();
+    void changedSaveFolderIsListed_data();
+    void changedSaveFolderIsListed();
+    void setByHandWithoutBrowsingKeepsDetectedFolder_data();
+    void setByHandWithoutBrowsingKeepsDetectedFolder();
+
+private:
+    QString Detected(int edition) const;
+    void WriteSettings(const QStringList &lines) const;
+    void Open(int edition);
+    // Opens the dialog with the main window's Options button, lets steps act in it as
+    // the player, answers each folder picker as picks says, and ends the dialog with
+    // Exit or its close box. True when every dialog came and went as expected.
+    [[nodiscard]] bool RunOptions(const std::function<void(QWidget *dialog)> &steps, const QList<TPick> &picks = {},
+                                  TClose close = TClose::Exit);
+    // Selects the row by a click on its text, as a player picks a savegame to look at.
+    void ClickRow(const QString &caption);
+    QStringList Captions() const;
+    QStringList Checked() const;
+    QImage Shown() const;
+    QImage NoPreview() const;
+
+    template <typename T>
+    T *Control(const char *name) const
+    {
+        return Find<T>(fWindow.get(), name);
+    }
+
+    std::unique_ptr<TTempHome> fHome;
+    std::unique_ptr<TEcranMain> fWindow;
+    QList<TPickerSeen> fPickers;
+};
+
+void tst_FormOptions::initTestCase()
+{
+    // Qt's own folder picker, whose widgets a test can reach, on every platform.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+}
+
+void tst_FormOptions::init()
+{
+    fHome = std::make_unique<TTempHome>();
+    fHome->InstallNoPreview();
+    AppOptions = TOptions();
+    SetAppLocale(QLocale::c());
+}
+
+void tst_FormOptions::cleanup()
+{
+    fWindow.reset();
+    fHome.reset();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget *window : windows)
+        QVERIFY2(!window->isVisible(), qPrintable(window->metaObject()->className() + (": " + window->windowTitle())));
+}
+
+QString tst_FormOptions::Detected(int edition) const
+{
+    return fHome->DocumentsDir() + (edition == 2 ? "/Corvane 2/gamesaves/" : "/The Corvane/saves/");
+}
+
+void tst_FormOptions::WriteSettings(const QStringList &lines) const
+{
+    QFile ini(fHome->ProgramDir() + "/options.ini");
+    QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write((lines.join('\n') + '\n').toUtf8());
+}
+
+void tst_FormOptions::Open(int edition)
+{
+    fWindow = std::make_unique<TEcranMain>(edition == 1 ? Edition1Profile() : Edition2Profile());
+    fWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fWindow.get()));
+    QApplication::setActiveWindow(fWindow.get());
+    QVERIFY(QTest::qWaitForWindowActive(fWindow.get()));
+}
+
+bool tst_FormOptions::RunOptions(const std::function<void(QWidget *)> &steps, const QList<TPick> &picks, TClose close)
+{
+    fPickers.clear();
+    // The answerer takes a dialog that the steps end themselves as ended by the first button
+    // they pressed: with the close box, that is a Browse when a folder was picked, else none.
+    QStringList captions({close == TClose::Exit ? "Exit" : picks.isEmpty() ? "" : "Browse"});
+    for (const TPick &pick : picks)
+        captions << pick.Button;
+    TDialogAnswerer answerer(captions);
+    answerer.SetBeforePress([&](QWidget *dialog) {
+        if (const auto *picker = qobject_cast<QFileDialog *>(dialog)) {
+            fPickers.append({picker->windowTitle(), picker->directory().absolutePath()});
+            const QString typed = picks.value(fPickers.size() - 1).Typed;
+            if (!typed.isEmpty())
+                Type(Find<QLineEdit>(picker, "fileNameEdit"), typed);
+            return;
+        }
+        QVERIFY(qobject_cast<TFormOptions *>(dialog));
+        steps(dialog);
+        if (close == TClose::CloseBox && (!dialog->close() || dialog->isVisible())) {
+            // Ended without a press, so the answerer does not press a Browse in its place.
+            static_cast<QDialog *>(dialog)->done(QDialog::Rejected);
+            QFAIL("the close box left the options dialog open");
+        }
+    });
+    QTest::mouseClick(Control<QPushButton>("ButtonOptions"), Qt::LeftButton);
+
+    // The modal showing has returned, and the dialog went with it.
+    if (!answerer.AllAnswered())
+        return false;
+    if (QApplication::activeModalWidget() || !fWindow->findChildren<TFormOptions *>().isEmpty()) {
+        qWarning("the options dialog outlived its use");
+        return false;
+    }
+    return !QTest::currentTestFailed();
+}
+
+void tst_FormOptions::ClickRow(const QString &caption)
+{
+    auto *list = Control<QTreeWidget>("ListViewSave");
+    const QList<QTreeWidgetItem *> found = list->findItems(caption, Qt::MatchExactly, 0);
+    QVERIFY2(found.size() == 1, qPrintable(caption));
+    // Near the right end of the name's column, clear of the check box.
+    const QRect row = list->visualItemRect(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(list->columnWidth(0) - 6, row.center().y()));
+    QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem *>({found.first()}));
+}
+
+QStringList tst_FormOptions::Captions() const
+{
+    const auto *list = Control<QTreeWidget>("ListViewSave");
+    QStringList captions;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        captions << list->topLevelItem(i)->text(0);
+    return captions;
+}
+
+QStringList tst_FormOptions::Checked() const
+{
+    const auto *list = Control<QTreeWidget>("ListViewSave");
+    QStringList captions;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->checkState(0) == Qt::Checked)
+            captions << list->topLevelItem(i)->text(0);
+    return captions;
+}
+
+QImage tst_FormOptions::Shown() const
+{
+    return Control<QLabel>("img1")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage tst_FormOptions::NoPreview() const
+{
+    return QImage(fHome->ProgramDir() + "/nopreview.bmp").convertToFormat(QImage::Format_RGB32);
+}
+
+void tst_FormOptions::opensWithTheSettings_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("detect");
+    QTest::addColumn<bool>("backupAsk");
+    QTest::addColumn<QList<bool>>("switches"); // in the order of Switches
+    QTest::newRow("edition 2, detected, asking") << 2 << true << true << QList<bool>({false, true, false, true});
+    QTest::newRow("edition 2, set by hand, backup folder")
+        << 2 << false << false << QList<bool>({true, false, true, false});
+    QTest::newRow("edition 1, detected, backup folder")
+        << 1 << true << false << QList<bool>({true, true, false, false});
+    QTest::newRow("edition 1, set by hand, asking") << 1 << false << true << QList<bool>({false, false, true, true});
+}
+
+void tst_FormOptions::opensWithTheSettings()
+{
+    QFETCH(int, edition);
+    QFETCH(bool, detect);
+    QFETCH(bool, backupAsk);
+    QFETCH(QList<bool>, switches);
+#ifdef Q_OS_WIN
+    const QString trash = "Delete savegame using Windows trash";
+#else
+    const QString trash = "Delete savegame using the trash";
+#endif
+    TSaveFolderBuilder(Detected(edition));
+    const QString mine = TSaveFolderBuilder(fHome->Path() + "/My saves é").Folder();
+    const QString theirs = TSaveFolderBuilder(fHome->Path() + "/Their saves").Folder();
+    const QString backups = TSaveFolderBuilder(fHome->Path() + "/Backups").Folder();
+
+    // The other edition's folder is set by hand when ours is detected and the other way
+    // round: either way its group shows nothing.
+    TOptions stored;
+    stored.*Groups[OwnGroup(edition)].Flag = detect;
+    stored.*Groups[OwnGroup(edition)].Folder = mine;
+    stored.*Groups[OtherGroup(edition)].Flag = !detect;
+    stored.*Groups[OtherGroup(edition)].Folder = theirs;
+    stored.isBackupAsk = backupAsk;
+    stored.BackupDir = backups;
+    for (int i = 0; i < 4; ++i)
+        stored.*Switches[i].Flag = switches.at(i);
+    WriteSettings(IniKeys(stored));
+    Open(edition);
+    const TOptions loaded = AppOptions;
+    QCOMPARE(loaded.*Groups[OwnGroup(edition)].Folder, detect ? Detected(edition) : mine);
+
+    QStringList boxes(3);
+    boxes[OwnGroup(edition)] = detect ? QString() : QDir::toNativeSeparators(mine);
+    boxes[gBackup] = backupAsk ? QString() : QDir::toNativeSeparators(backups);
+    const auto look = [&](QWidget *dialog) {
+        QCOMPARE(dialog->windowTitle(), "Options");
+        CompareLines(Snapshot(dialog), Wanted(loaded, edition, boxes), "as opened");
+        QVERIFY(Find<QGroupBox>(dialog, Groups[OtherGroup(edition)].Box)->isEnabled());
+
+        QStringList captions;
+        for (const QGroupBox *box : dialog->findChildren<QGroupBox *>())
+            captions << box->objectName() + ": " + box->title();
+        for (const QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
+            captions << button->objectName() + ": " + button->text();
+        QCOMPARE(
+            Sorted(captions),
+            Sorted({"GroupCorvane2: Corvane 2 save directory", "GroupCorvane1: Corvane 1 save directory",
+                    "GroupBackup: Backup directory", "RadioSave2Auto: Automatically detect",
+                    "RadioSave2Manual: Manually set", "RadioSave1Auto: Automatically detect",
+                    "RadioSave1Manual: Manually set", "RadioBackupAsk: Ask where to save the backup",
+                    "RadioBackupAuto: Save all backup in this directory", "ButtonSave2Browse: Browse",
+                    "ButtonSave1Browse: Browse", "ButtonBackupBrowse: Browse", "CheckBoxNoConfirm: No confirmation",
+                    "CheckBoxBackupNoDelete: When doing a backup, don't delete savegame", "CheckBoxUseTrash: " + trash,
+                    "CheckBoxCheckOnSelect: Check savegame on select", "ButtonSave: Exit"}));
+    };
+    QVERIFY(RunOptions(look));
+
+    // Opened and closed untouched: every setting as it was.
+    QCOMPARE(Fields(AppOptions), Fields(loaded));
+}
+
+void tst_FormOptions::everyControlSetsItsSetting_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("detect"); // also the backup group's starting choice, asking
+    QTest::newRow("edition 2, from detected and asking") << 2 << true;
+    QTest::newRow("edition 2, from folders set by hand") << 2 << false;
+    QTest::newRow("edition 1, from detected and asking") << 1 << true;
+    QTest::newRow("edition 1, from folders set by hand") << 1 << false;
+}
+
+void tst_FormOptions::everyControlSetsItsSetting()
+{
+    QFETCH(int, edition);
+    QFETCH(bool, detect);
+    TSaveFolderBuilder(Detected(edition));
+    const QString mine = TSaveFolderBuilder(fHome->Path() + "/My saves").Folder();
+    TOptions stored;
+    stored.isSave2GameDetect = stored.isSave1GameDetect = stored.isBackupAsk = detect;
+    stored.Save2GameDir = stored.Save1GameDir = stored.BackupDir = mine;
+    stored.isUsingTrash = true;
+    WriteSettings(IniKeys(stored));
+    Open(edition);
+    TOptions expected = AppOptions;
+    QStringList boxes(3);
+    boxes[OwnGroup(edition)] = boxes[gBackup] = detect ? QString() : QDir::toNativeSeparators(mine);
+
+    const auto steps = [&](QWidget *dialog) {
+        const auto click = [&](const char *name, auto change) {
+            Click(dialog, name);
+            change();
+            CompareLines(Snapshot(dialog), Wanted(expected, edition, boxes), QStringLiteral("after %1").arg(name));
+        };
+        // Each radio in turn, each twice: the second click on a checked radio changes nothing.
+        // Neither direction touches the folder box or the folder setting.
+        for (const TGroupIndex g : {OwnGroup(edition), gBackup}) {
+            const TGroup &group = Groups[g];
+            const char *first = detect ? group.FolderRadio : group.FlagRadio;
+            const char *second = detect ? group.FlagRadio : group.FolderRadio;
+            for (const char *radio : {first, first, second, second}) {
+                click(radio, [&] { expected.*group.Flag = radio == group.FlagRadio; });
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        }
+        // The other edition's radios are disabled: a click does nothing.
+        click(Groups[OtherGroup(edition)].FlagRadio, [] {});
+        click(Groups[OtherGroup(edition)].FolderRadio, [] {});
+        for (int round = 0; round < 2; ++round) {
+            for (const TSwitch &box : Switches) {
+                click(box.Box, [&] { expected.*box.Flag = !(expected.*box.Flag); });
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        }
+    };
+    QVERIFY(RunOptions(steps));
+    QCOMPARE(Fields(AppOptions), Fields(expected));
+}
+
+void tst_FormOptions::browse_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<bool>("fromFlag"); // opens on the flag radio; the player picks the folder radio first
+    QTest::addColumn<QString>("button");
+    QTest::newRow("edition 2 save folder, chosen") << 2 << int(gSave2) << false << "Choose";
+    QTest::newRow("edition 2 save folder, cancelled") << 2 << int(gSave2) << false << "Cancel";
+    QTest::newRow("edition 1 save folder, chosen") << 1 << int(gSave1) << false << "Choose";
+    QTest::newRow("edition 1 save folder, cancelled") << 1 << int(gSave1) << false << "Cancel";
+    QTest::newRow("backup folder, chosen") << 2 << int(gBackup) << false << "Choose";
+    QTest::newRow("backup folder in edition 1, cancelled") << 1 << int(gBackup) << false << "Cancel";
+    QTest::newRow("edition 2 detected, then set by hand, chosen") << 2 << int(gSave2) << true << "Choose";
+    QTest::newRow("edition 2 detected, then set by hand, cancelled") << 2 << int(gSave2) << true << "Cancel";
+    QTest::newRow("backup asked, then a folder, cancelled") << 2 << int(gBackup) << true << "Cancel";
+}
+
+void tst_FormOptions::browse()
+{
+    QFETCH(int, edition);
+    QFETCH(int, group);
+    QFETCH(bool, fromFlag);
+    QFETCH(QString, button);
+    const TGroup &tested = Groups[group];
+    TSaveFolderBuilder(Detected(edition));
+    const QString start = TSaveFolderBuilder(fHome->Path() + "/Start é").Folder();
+    const QString chosen = TSaveFolderBuilder(fHome->Path() + "/Picked 100% ü").Folder();
+    TOptions stored;
+    stored.isSave2GameDetect = stored.isSave1GameDetect = stored.isBackupAsk = true;
+    stored.Save2GameDir = stored.Save1GameDir = stored.BackupDir = start;
+    stored.*tested.Flag = fromFlag;
+    WriteSettings(IniKeys(stored));
+    Open(edition);
+    TOptions expected = AppOptions;
+    const QString setting = expected.*tested.Folder;
+    QStringList boxes(3);
+    boxes[group] = fromFlag ? QString() : QDir::toNativeSeparators(start);
+
+    expected.*tested.Flag = false;
+    if (button == "Choose") {
+        expected.*tested.Folder = chosen;
+        boxes[group] = QDir::toNativeSeparators(chosen);
+    }
+    // Typed before a cancel too: the player thought better of it.
+    const auto steps = [&](QWidget *dialog) {
+        if (fromFlag)
+            Click(dialog, tested.FolderRadio);
+        Click(dialog, tested.Browse);
+        CompareLines(Snapshot(dialog), Wanted(expected, edition, boxes), "after the picker");
+    };
+    QVERIFY(RunOptions(steps, {{button, chosen}}));
+
+    QCOMPARE(fPickers.size(), 1);
+    QCOMPARE(fPickers.first().Title, tested.PickerTitle);
+    // The picker opens at the folder in the box; an empty box is no folder at all.
+    if (fromFlag)
+        QVERIFY2(fPickers.first().Directory != QDir::cleanPath(setting), qPrintable(fPickers.first().Directory));
+    else
+        QCOMPARE(fPickers.first().Directory, start);
+    QCOMPARE(Fields(AppOptions), Fields(expected));
+}
+
+void tst_FormOptions::closingKeepsEveryChange_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("edition 2, Exit") << 2 << false;
+    QTest::newRow("edition 2, close box") << 2 << true;
+    QTest::newRow("edition 1, Exit") << 1 << false;
+    QTest::newRow("edition 1, close box") << 1 << true;
+}
+
+void tst_FormOptions::closingKeepsEveryChange()
+{
+    QFETCH(int, edition);
+    QFETCH(bool, closeBox);
+    const TGroup &own = Groups[OwnGroup(edition)];
+    TSaveFolderBuilder(Detected(edition)).AddFile(edition == 2 ? "a.sav" : "a.TheCorvaneSave", 10);
+    const QString saves = TSaveFolderBuilder(fHome->Path() + "/New saves").Folder();
+    const QString backups = TSaveFolderBuilder(fHome->Path() + "/Backups ä").Folder();
+
+    // The other edition's folder is set by hand, so that it is saved as loaded and not
+    // replaced by a detected one.
+    TOptions stored;
+    stored.*own.Flag = true;
+    stored.*own.Folder = fHome->Path() + "/Replaced by the detected folder";
+    stored.*Groups[OtherGroup(edition)].Flag = false;
+    stored.*Groups[OtherGroup(edition)].Folder = fHome->Path() + "/The other game's saves, é";
+    stored.isBackupAsk = true;
+    stored.BackupDir = fHome->Path() + "/Unused";
+    stored.isBackupNonDelete = stored.isUsingTrash = true;
+    WriteSettings(SettingsFile(stored));
+    Open(edition);
+
+    TOptions expected = AppOptions;
+    expected.*own.Flag = false;
+    expected.*own.Folder = saves;
+    expected.isBackupAsk = false;
+    expected.BackupDir = backups;
+    for (const TSwitch &box : Switches)
+        expected.*box.Flag = !(expected.*box.Flag);
+    const auto steps = [&](QWidget *dialog) {
+        Click(dialog, own.FolderRadio);
+        Click(dialog, own.Browse);
+        Click(dialog, "RadioBackupAuto");
+        Click(dialog, "ButtonBackupBrowse");
+        for (const TSwitch &box : Switches)
+            Click(dialog, box.Box);
+    };
+    QVERIFY(RunOptions(steps, {{"Choose", saves}, {"Choose", backups}}, closeBox ? TClose::CloseBox : TClose::Exit));
+    QCOMPARE(Fields(AppOptions), Fields(expected));
+
+    QTest::mouseClick(Control<QPushButton>("ButtonExit"), Qt::LeftButton);
+    QVERIFY(!fWindow->isVisible());
+    QFile ini(fHome->ProgramDir() + "/options.ini");
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(ini.readAll()).split('\n'), SettingsFile(expected) << "");
+}
+
+void tst_FormOptions::changedSaveFolderIsListed_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("edition 2, folder changed") << 2 << true;
+    QTest::newRow("edition 2, folder kept") << 2 << false;
+    QTest::newRow("edition 1, folder changed") << 1 << true;
+    QTest::newRow("edition 1, folder kept") << 1 << false;
+}
+
+void tst_FormOptions::changedSaveFolderIsListed()
+{
+    QFETCH(int, edition);
+    QFETCH(bool, changed);
+    const QString mask = edition == 2 ? ".sav" : ".TheCorvaneSave";
+    TSaveFolderBuilder old(Detected(edition));
+    TSaveFolderBuilder fresh(fHome->Path() + "/New saves");
+    QStringList oldSaves, freshSaves;
+    for (int i = 1; i <= 3; ++i) {
+        oldSaves << QStringLiteral("Old %1").arg(i) + mask;
+        freshSaves << QStringLiteral("New %1").arg(i) + mask;
+        old.AddFile(oldSaves.last(), 100 * i);
+        fresh.AddFile(freshSaves.last(), 100 * i);
+        if (edition == 2)
+            old.AddScreenshot(QStringLiteral("Old %1.bmp").arg(i), QColor::fromHsv(i * 100, 200, 200), QSize(8, 6));
+    }
+    const QString backups = TSaveFolderBuilder(fHome->Path() + "/Backups").Folder();
+    Open(edition);
+    QTest::mouseClick(Control<QPushButton>("ButtonSelectAll"), Qt::LeftButton);
+    if (edition == 2) {
+        ClickRow(oldSaves.first()); // shows its screenshot and, selecting, unchecks it
+        QVERIFY(Shown() != NoPreview());
+    }
+    const QString box = Control<QLineEdit>("EditSaveDirectory")->text();
+    const QStringList checked = Checked();
+    const QString selectedSize = Control<QLabel>("LabelSelectedSize")->text();
+    const QImage shown = edition == 2 ? Shown() : QImage();
+    old.AddFile("Late" + mask, 10); // listed only by a rescan
+
+    const TGroup &own = Groups[OwnGroup(edition)];
+    if (changed) {
+        const auto pick = [&](QWidget *dialog) {
+            Click(dialog, own.FolderRadio);
+            Click(dialog, own.Browse);
+        };
+        QVERIFY(RunOptions(pick, {{"Choose", fresh.Folder()}}));
+        QCOMPARE(Control<QLineEdit>("EditSaveDirectory")->text(), QDir::toNativeSeparators(fresh.Folder()));
+        QCOMPARE(Sorted(Captions()), freshSaves);
+        QCOMPARE(Checked(), QStringList());
+        QCOMPARE(Control<QLabel>("LabelTotalSize")->text(), "600 Bytes");
+        if (edition == 2)
+            QCOMPARE(Shown(), NoPreview());
+        return;
+    }
+
+    // Everything but the save folder: set by hand and back, a cancelled picker, another backup folder.
+    const auto others = [&](QWidget *dialog) {
+        Click(dialog, own.FolderRadio);
+        Click(dialog, own.Browse);
+        Click(dialog, own.FlagRadio);
+        Click(dialog, "RadioBackupAuto");
+        Click(dialog, "ButtonBackupBrowse");
+        Click(dialog, "CheckBoxCheckOnSelect");
+    };
+    QVERIFY(RunOptions(others, {{"Cancel", fresh.Folder()}, {"Choose", backups}}));
+    QCOMPARE(AppOptions.BackupDir, backups);
+    QCOMPARE(Control<QLineEdit>("EditSaveDirectory")->text(), box);
+    QCOMPARE(Sorted(Captions()), oldSaves);
+    QCOMPARE(Checked(), checked);
+    QCOMPARE(Control<QLabel>("LabelSelectedSize")->text(), selectedSize);
+    if (edition == 2)
+        QCOMPARE(Shown(), shown);
+}
+
+void tst_FormOptions::setByHandWithoutBrowsingKeepsDetectedFolder_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::newRow("edition 2") << 2;
+    QTest::newRow("edition 1") << 1;
+}
+
+void tst_FormOptions::setByHandWithoutBrowsingKeepsDetectedFolder()
+{
+    QFETCH(int, edition);
+    const TGroup &own = Groups[OwnGroup(edition)];
+    const QString save = edition == 2 ? "a.sav" : "a.TheCorvaneSave";
+    TSaveFolderBuilder(Detected(edition)).AddFile(save, 10);
+    Open(edition);
+    const auto setByHand = [&](QWidget *dialog) {
+        Click(dialog, own.FolderRadio);
+        QCOMPARE(Find<QLineEdit>(dialog, own.Edit)->text(), QString());
+        QVERIFY(Find<QLineEdit>(dialog, own.Edit)->isEnabled());
+        QVERIFY(Find<QPushButton>(dialog, own.Browse)->isEnabled());
+    };
+    QVERIFY(RunOptions(setByHand));
+    QCOMPARE(AppOptions.*own.Flag, false);
+    QCOMPARE(AppOptions.*own.Folder, Detected(edition));
+    QCOMPARE(Captions(), QStringList({save}));
+
+    // Saved as a folder set by hand, and so used at the next start.
+    QTest::mouseClick(Control<QPushButton>("ButtonExit"), Qt::LeftButton);
+    AppOptions = TOptions();
+    Open(edition);
+    QCOMPARE(AppOptions.*own.Flag, false);
+    QCOMPARE(AppOptions.*own.Folder, Detected(edition));
+    QCOMPARE(Captions(), QStringList({save}));
+    const auto look = [&](QWidget *dialog) {
+        QVERIFY(Find<QRadioButton>(dialog, own.FolderRadio)->isChecked());
+        QCOMPARE(Find<QLineEdit>(dialog, own.Edit)->text(), QDir::toNativeSeparators(Detected(edition)));
+    };
+    QVERIFY(RunOptions(look));
+}
+
 QTEST_MAIN(tst_FormOptions)
 #include "tst_FormOptions.moc"

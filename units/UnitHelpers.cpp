@@ -61,6 +61,12 @@ QString JoinPath(const QString &folder, const QString &name)
     return IncludeTrailingPathDelimiter(folder) + name;
 }
 
+bool SameFolder(const QString &a, const QString &b)
+{
+    const Qt::CaseSensitivity cs = QDir::separator() == u'\\' ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    return QDir::cleanPath(a).compare(QDir::cleanPath(b), cs) == 0;
+}
+
 QString FormatSize(qint64 count, int decimals)
 {
     if (count < 0)

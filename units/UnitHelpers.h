@@ -15,6 +15,9 @@ QString IncludeTrailingPathDelimiter(const QString &folder);
 // The folder, a separator unless it already ends with one, and the name.
 QString JoinPath(const QString &folder, const QString &name);
 
+// Whether two folder texts name the same folder, whatever their trailing separator.
+bool SameFolder(const QString &a, const QString &b);
+
 // Decimal size text, 1 KB being 1000 bytes: "999 Bytes", "1.5 KB", "Invalid size" below 0.
 QString FormatSize(qint64 count, int decimals);
 // A folder with nothing but the folder attribute. Such entries are never savegames
