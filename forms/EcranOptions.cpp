@@ -18,6 +18,13 @@ void OnChecked(QRadioButton *radio, TFormOptions *form, Handler handler)
     });
 }
 
+// A folder box and its Browse button are usable only while their group's manual choice is on.
+void EnableFolderBox(QLineEdit *edit, QPushButton *browse, bool enabled)
+{
+    edit->setEnabled(enabled);
+    browse->setEnabled(enabled);
+}
+
 void OnToggled(QCheckBox *box, QDialog *form, bool &field)
 {
     QObject::connect(box, &QCheckBox::toggled, form, [&field](bool checked) { field = checked; });
@@ -99,43 +106,37 @@ void TFormOptions::FormCreate()
 
 void TFormOptions::RadioSave2AutoClick()
 {
-    ui->EditSave2Dir->setEnabled(false);
-    ui->ButtonSave2Browse->setEnabled(false);
+    EnableFolderBox(ui->EditSave2Dir, ui->ButtonSave2Browse, false);
     AppOptions.isSave2GameDetect = true;
 }
 
 void TFormOptions::RadioSave2ManualClick()
 {
-    ui->EditSave2Dir->setEnabled(true);
-    ui->ButtonSave2Browse->setEnabled(true);
+    EnableFolderBox(ui->EditSave2Dir, ui->ButtonSave2Browse, true);
     AppOptions.isSave2GameDetect = false;
 }
 
 void TFormOptions::RadioSave1AutoClick()
 {
-    ui->EditSave1Dir->setEnabled(false);
-    ui->ButtonSave1Browse->setEnabled(false);
+    EnableFolderBox(ui->EditSave1Dir, ui->ButtonSave1Browse, false);
     AppOptions.isSave1GameDetect = true;
 }
 
 void TFormOptions::RadioSave1ManualClick()
 {
-    ui->EditSave1Dir->setEnabled(true);
-    ui->ButtonSave1Browse->setEnabled(true);
+    EnableFolderBox(ui->EditSave1Dir, ui->ButtonSave1Browse, true);
     AppOptions.isSave1GameDetect = false;
 }
 
 void TFormOptions::RadioBackupAskClick()
 {
-    ui->EditBackupDir->setEnabled(false);
-    ui->ButtonBackupBrowse->setEnabled(false);
+    EnableFolderBox(ui->EditBackupDir, ui->ButtonBackupBrowse, false);
     AppOptions.isBackupAsk = true;
 }
 
 void TFormOptions::RadioBackupAutoClick()
 {
-    ui->EditBackupDir->setEnabled(true);
-    ui->ButtonBackupBrowse->setEnabled(true);
+    EnableFolderBox(ui->EditBackupDir, ui->ButtonBackupBrowse, true);
     AppOptions.isBackupAsk = false;
 }
 
