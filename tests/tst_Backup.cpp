@@ -3,8 +3,11 @@
 #include "forms/FormMain.h"
 #include "platform/AppContext.h"
 #include "tests/support/DialogAnswerer.h"
+#include "tests/support/FileTools.h"
+#include "tests/support/MainWindowProbe.h"
 #include "tests/support/SaveFolderBuilder.h"
 #include "tests/support/TempHome.h"
+#include "tests/support/WindowTools.h"
 #include "units/UnitBackup.h"
 #include "units/UnitOptions.h"
 
@@ -14,14 +17,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -39,11 +39,6 @@ const QString Archive1 = QStringLiteral("Corvane1Save_2011-05-20_14-03-09.zip");
 const QString ErrorTitle = QStringLiteral("Corvane 2 savegame cleanup - Error");
 const QString InformationTitle = QStringLiteral("Corvane 2 savegame cleanup - Information");
 const QString FailureText = QStringLiteral("Unable to create backup of savegames");
-
-QStringList Entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 QByteArray Digest(const QString &path)
 {
@@ -109,12 +104,6 @@ bool MakeArchive(const QString &archive, const QStringList &files)
     QProcess zip;
     zip.start("zip", QStringList({"-j", "-q", archive}) + files);
     return zip.waitForFinished(60000) && zip.exitStatus() == QProcess::NormalExit && zip.exitCode() == 0;
-}
-
-QByteArray Contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A full disk, as far as this process can tell: files cannot grow past the limit.
@@ -229,10 +218,10 @@ private slots:
 private:
     // Writes the settings of this test and opens the window on its save folder.
     void Open(int edition = 2);
-    QTreeWidget *List() const { return fWindow->findChild<QTreeWidget *>("ListViewSave"); }
+    QTreeWidget *List() const { return SaveList(fWindow.get()); }
     QPushButton *Button(const QString &name) const { return fWindow->findChild<QPushButton *>(name); }
-    QStringList Captions() const;
-    QStringList Checked() const;
+    QStringList Captions() const { return RowCaptions(List()); }
+    QStringList Checked() const { return CheckedCaptions(List()); }
     void Check(const QStringList &captions); // clicks each row's check box
     QRect CheckBox(const QString &caption) const;
     void Click(const QString &button) { QTest::mouseClick(Button(button), Qt::LeftButton); }
@@ -291,72 +280,39 @@ void tst_Backup::cleanup()
     SetClockForTesting(QDateTime());
     const auto rwx = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     QFile::setPermissions(fBackups, rwx);
-    for (const QString &name : Entries(fSaves->Folder()))
+    for (const QString &name : FolderEntries(fSaves->Folder()))
         QFile::setPermissions(fSaves->Path(name), QFile::ReadOwner | QFile::WriteOwner);
     fSaves.reset();
     // The Documents folder is shared: archives chosen in the save dialog go.
-    for (const QString &name : Entries(Documents()))
+    for (const QString &name : FolderEntries(Documents()))
         QFile::remove(Documents() + '/' + name);
     QVERIFY(!QApplication::overrideCursor());
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (const QWidget *window : windows)
-        QVERIFY2(!window->isVisible(), qPrintable(window->metaObject()->className() + (": " + window->windowTitle())));
+    VerifyNoWindowShown();
 }
 
 void tst_Backup::Open(int edition)
 {
-    QFile ini(fHome->ProgramDir() + "/options.ini");
-    QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ini.write(QStringLiteral("[Options]\nisSaveGameDetect=0\nSaveGameDir=%1\nisSave1GameDetect=0\nSave1GameDir=%1\n"
-                             "isBackupAsk=%2\nBackupDir=%3\nisNoConfirm=0\nisBackupNonDelete=%4\nisUsingTrash=%5\n"
-                             "isCheckOnSelect=0\n")
-                  .arg(fSaves->Folder())
-                  .arg(int(fAsk))
-                  .arg(fBackupDir)
-                  .arg(int(fNonDelete))
-                  .arg(int(fUseTrash))
-                  .toUtf8());
-    ini.close();
-    fWindow = std::make_unique<TEcranMain>(edition == 1 ? Edition1Profile() : Edition2Profile());
-    fWindow->show();
+    QVERIFY(fHome->WriteOptionsIni(
+        QStringLiteral("[Options]\nisSaveGameDetect=0\nSaveGameDir=%1\nisSave1GameDetect=0\nSave1GameDir=%1\n"
+                       "isBackupAsk=%2\nBackupDir=%3\nisNoConfirm=0\nisBackupNonDelete=%4\nisUsingTrash=%5\n"
+                       "isCheckOnSelect=0\n")
+            .arg(fSaves->Folder())
+            .arg(int(fAsk))
+            .arg(fBackupDir)
+            .arg(int(fNonDelete))
+            .arg(int(fUseTrash))
+            .toUtf8()));
+    fWindow = ShowMainWindow(EditionProfile(edition));
     QVERIFY(QTest::qWaitForWindowExposed(fWindow.get()));
-    QApplication::setActiveWindow(fWindow.get());
-    QVERIFY(QTest::qWaitForWindowActive(fWindow.get()));
+    QVERIFY(MakeActive(fWindow.get()));
     QCOMPARE(AppOptions.BackupDir, fBackupDir);
-}
-
-QStringList tst_Backup::Captions() const
-{
-    QStringList captions;
-    for (int i = 0; i < List()->topLevelItemCount(); ++i)
-        captions << List()->topLevelItem(i)->text(0);
-    return captions;
-}
-
-QStringList tst_Backup::Checked() const
-{
-    QStringList captions;
-    for (int i = 0; i < List()->topLevelItemCount(); ++i)
-        if (List()->topLevelItem(i)->checkState(0) == Qt::Checked)
-            captions << List()->topLevelItem(i)->text(0);
-    return captions;
 }
 
 QRect tst_Backup::CheckBox(const QString &caption) const
 {
     QTreeWidget *list = List();
     const QList<QTreeWidgetItem *> found = list->findItems(caption, Qt::MatchExactly, 0);
-    if (found.size() != 1)
-        return QRect();
-    // Where the style draws the row's check indicator.
-    QStyleOptionViewItem option;
-    option.initFrom(list);
-    option.rect = list->visualItemRect(found.first());
-    option.rect.setLeft(list->header()->sectionViewportPosition(0));
-    option.rect.setWidth(list->columnWidth(0));
-    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    option.text = caption;
-    return list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+    return found.size() == 1 ? CheckBoxRect(list, found.first()) : QRect();
 }
 
 void tst_Backup::Check(const QStringList &captions)
@@ -473,8 +429,8 @@ void tst_Backup::backsUpCheckedSaves()
 
     QCOMPARE(ArchiveEntries(archive), expected);
     // Only the archive is new: nowhere a second one or a leftover.
-    QCOMPARE(Entries(fBackups), dialog ? QStringList() : QStringList({Archive2}));
-    QCOMPARE(Entries(Documents()), dialog ? QStringList({QFileInfo(archive).fileName()}) : QStringList());
+    QCOMPARE(FolderEntries(fBackups), dialog ? QStringList() : QStringList({Archive2}));
+    QCOMPARE(FolderEntries(Documents()), dialog ? QStringList({QFileInfo(archive).fileName()}) : QStringList());
     // The archived savegames and their screenshots are gone, the rest stays; the list is made anew.
     QCOMPARE(Snapshot(fSaves->Folder()), kept);
     QCOMPARE(Captions(), QStringList({"Other.sav"}));
@@ -483,7 +439,7 @@ void tst_Backup::backsUpCheckedSaves()
         // The trash holds each removed file as it was.
         QStringList trashed;
         for (const QString &entry : expected)
-            trashed << Entry(fHome->Path() + "/.local/share/Trash/files", entry.section(':', 0, 0));
+            trashed << Entry(fHome->TrashDir() + "/files", entry.section(':', 0, 0));
         QCOMPARE(trashed, expected);
     }
 }
@@ -505,8 +461,8 @@ void tst_Backup::cancelledDialogTouchesNothing()
     QCOMPARE(answerer.Seen().size(), 1);
     QCOMPARE(answerer.Seen().first().ClassName, "QFileDialog");
     QVERIFY(progress.Shown.isEmpty());
-    QCOMPARE(Entries(Documents()), QStringList());
-    QCOMPARE(Entries(fBackups), QStringList());
+    QCOMPARE(FolderEntries(Documents()), QStringList());
+    QCOMPARE(FolderEntries(fBackups), QStringList());
     QCOMPARE(Snapshot(fSaves->Folder()), before);
     QCOMPARE(Checked(), QStringList({"a.sav", "b.sav"}));
 }
@@ -543,8 +499,8 @@ void tst_Backup::addsToExistingArchive()
     QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
     QCOMPARE(answerer.Seen().last().Texts, QStringList({"Backup successful"}));
     QCOMPARE(ArchiveEntries(archive), oldEntries + added);
-    QCOMPARE(Entries(QFileInfo(archive).path()), QStringList({Archive2}));
-    QCOMPARE(Entries(fSaves->Folder()), QStringList());
+    QCOMPARE(FolderEntries(QFileInfo(archive).path()), QStringList({Archive2}));
+    QCOMPARE(FolderEntries(fSaves->Folder()), QStringList());
 }
 
 void tst_Backup::twoBackupsInOneSecond()
@@ -578,8 +534,8 @@ void tst_Backup::twoBackupsInOneSecond()
     QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
     QCOMPARE(answerer.Seen().last().Texts, QStringList({"Backup successful"}));
     QCOMPARE(ArchiveEntries(archive), first + second);
-    QCOMPARE(Entries(fBackups), QStringList({Archive2}));
-    QCOMPARE(Entries(fSaves->Folder()), QStringList());
+    QCOMPARE(FolderEntries(fBackups), QStringList({Archive2}));
+    QCOMPARE(FolderEntries(fSaves->Folder()), QStringList());
     QCOMPARE(Captions(), QStringList());
 }
 
@@ -597,9 +553,9 @@ void tst_Backup::edition1ArchivesSavesOnly()
     Click("ButtonBackup");
     QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
     QCOMPARE(answerer.Seen().last().Texts, QStringList({"Backup successful"}));
-    QCOMPARE(Entries(fBackups), QStringList({Archive1}));
+    QCOMPARE(FolderEntries(fBackups), QStringList({Archive1}));
     QCOMPARE(ArchiveEntries(fBackups + '/' + Archive1), expected);
-    QCOMPARE(Entries(fSaves->Folder()), QStringList({"0001 - Before the bridge.bmp"}));
+    QCOMPARE(FolderEntries(fSaves->Folder()), QStringList({"0001 - Before the bridge.bmp"}));
 }
 
 void tst_Backup::keepsSavesWhenAsked()
@@ -646,7 +602,7 @@ void tst_Backup::nothingChecked()
     old.AddFile("Old_0001.sav", 4000);
     const QString archive = fBackups + '/' + Archive2;
     QVERIFY(MakeArchive(archive, {old.Path("Old_0001.sav")}));
-    const QByteArray archiveBytes = Contents(archive);
+    const QByteArray archiveBytes = FileContents(archive);
     Open();
     if (withSaves) {
         QVERIFY(!Button("ButtonBackup")->isEnabled());
@@ -664,8 +620,8 @@ void tst_Backup::nothingChecked()
     QCOMPARE(answerer.Seen().first().Texts, QStringList({"Backup successful"}));
     QCOMPARE(progress.Shown.size(), 1);
     QCOMPARE(progress.Shown.first().Maximum, 0);
-    QCOMPARE(Contents(archive), archiveBytes);
-    QCOMPARE(Entries(fBackups), QStringList({Archive2}));
+    QCOMPARE(FileContents(archive), archiveBytes);
+    QCOMPARE(FolderEntries(fBackups), QStringList({Archive2}));
     QCOMPARE(Snapshot(fSaves->Folder()), before);
     QVERIFY(Captions().contains("late.sav"));
 }
@@ -721,7 +677,7 @@ void tst_Backup::faultChangesNothing()
         QVERIFY(QFile::remove(fSaves->Path("b.sav")));
     const QStringList saves = Snapshot(fSaves->Folder());
     const QStringList backups = Snapshot(fBackups);
-    const QByteArray archiveBytes = Contents(archive);
+    const QByteArray archiveBytes = FileContents(archive);
     if (fault == faUnreadableSave)
         QVERIFY(QFile::setPermissions(fSaves->Path("b.sav"), QFileDevice::Permissions()));
     if (fault == faFolderNotWritable)
@@ -744,7 +700,7 @@ void tst_Backup::faultChangesNothing()
     QCOMPARE(Captions(), captions);
     QCOMPARE(Checked(), captions);
     QCOMPARE(Snapshot(fBackups), backups);
-    QCOMPARE(Contents(archive), archiveBytes);
+    QCOMPARE(FileContents(archive), archiveBytes);
     // Among many savegames the player must learn which file is at fault.
     const QString reason = answerer.Seen().isEmpty() ? QString() : answerer.Seen().first().Texts.join(' ');
     QVERIFY2(reason.contains(named), qPrintable('"' + reason + "\" names no " + named));
@@ -776,7 +732,7 @@ void tst_Backup::changedWhileArchived()
         QVERIFY(MakeArchive(archive, {old.AddFile("Old_0001.sav", 4000)}));
     }
     const QStringList backups = Snapshot(fBackups);
-    const QByteArray archiveBytes = Contents(archive);
+    const QByteArray archiveBytes = FileContents(archive);
 
     const QList<TBackupItem> items = {{"a.sav", {fSaves->Path("a.bmp"), fSaves->Path("a.sav")}}, {"big.sav", {big}}};
     TBackupJob job(archive, items);
@@ -790,7 +746,7 @@ void tst_Backup::changedWhileArchived()
     QVERIFY2(!written, "the backup reported success");
     QVERIFY2(job.Error().contains("big.sav"), qPrintable(job.Error()));
     QCOMPARE(Snapshot(fBackups), backups);
-    QCOMPARE(Contents(archive), archiveBytes);
+    QCOMPARE(FileContents(archive), archiveBytes);
 }
 
 void tst_Backup::busyWindowTakesNoInput()
@@ -851,7 +807,7 @@ void tst_Backup::busyWindowTakesNoInput()
 
     // What was checked when the backup began is what went, and only that.
     QCOMPARE(ArchiveEntries(fBackups + '/' + Archive2), expected);
-    QCOMPARE(Entries(fSaves->Folder()), QStringList({"small.sav"}));
+    QCOMPARE(FolderEntries(fSaves->Folder()), QStringList({"small.sav"}));
     QCOMPARE(Captions(), QStringList({"small.sav"}));
 }
 

@@ -2,8 +2,11 @@
 #include "forms/FormMain.h"
 #include "platform/AppContext.h"
 #include "tests/support/DialogAnswerer.h"
+#include "tests/support/FileTools.h"
+#include "tests/support/MainWindowProbe.h"
 #include "tests/support/SaveFolderBuilder.h"
 #include "tests/support/TempHome.h"
+#include "tests/support/WindowTools.h"
 #include "units/UnitHelpers.h"
 #include "units/UnitOptions.h"
 #include "units/UnitShell.h"
@@ -20,23 +23,6 @@
 #include <memory>
 
 namespace {
-QStringList Sorted(QStringList names)
-{
-    names.sort();
-    return names;
-}
-
-// Types the text as keys; letters that no key of the test's keyboard has come as text alone.
-void Type(QWidget *widget, const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(widget, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
 // What the picker showed when it came up.
 struct TPickerSeen
 {
@@ -72,23 +58,20 @@ private:
     // (nothing when empty); notes what the picker showed.
     std::unique_ptr<TDialogAnswerer> AnswerPicker(const QString &caption, const QString &text, TPickerSeen *seen);
     void ClickBrowse() { QTest::mouseClick(Control<QPushButton>("ButtonBrowse"), Qt::LeftButton); }
-    // Selects the row by a click on its text, as a player picks a savegame to look at.
-    void ClickRow(const QString &caption);
+    void ClickRow(const QString &caption) { SelectRowByText(SaveList(fWindow.get()), caption); }
 
     template <typename T>
     T *Control(const QString &name) const
     {
-        T *control = fWindow->findChild<T *>(name);
-        if (!control)
-            qFatal("no control %s", qPrintable(name));
-        return control;
+        return FindControl<T>(fWindow.get(), name);
     }
     QString Setting() const { return AppOptions.*fWindow->Profile().SaveGameDir; }
-    QStringList Captions() const;
-    QStringList Checked() const;
-    QImage Shown() const;
-    QImage NoPreview() const;
-    QString Detected(int edition) const;
+    QStringList Captions() const { return RowCaptions(SaveList(fWindow.get())); }
+    QStringList Checked() const { return CheckedCaptions(SaveList(fWindow.get())); }
+    QImage Shown() const { return PreviewImage(fWindow.get()); }
+    QImage NoPreview() const { return NoPreviewImage(*fHome); }
+    // The detected folder as the setting holds it, with a trailing separator.
+    QString Detected(int edition) const { return fHome->DetectedSaveDir(edition) + '/'; }
 
     std::unique_ptr<TTempHome> fHome;
     std::unique_ptr<TEcranMain> fWindow;
@@ -112,14 +95,7 @@ void tst_Browse::cleanup()
 {
     fWindow.reset();
     fHome.reset();
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (const QWidget *window : windows)
-        QVERIFY2(!window->isVisible(), qPrintable(window->metaObject()->className() + (": " + window->windowTitle())));
-}
-
-QString tst_Browse::Detected(int edition) const
-{
-    return fHome->DocumentsDir() + (edition == 2 ? "/Corvane 2/gamesaves/" : "/The Corvane/saves/");
+    VerifyNoWindowShown();
 }
 
 QStringList tst_Browse::FillFolder(const QString &folder, int edition, const QString &prefix)
@@ -137,19 +113,15 @@ QStringList tst_Browse::FillFolder(const QString &folder, int edition, const QSt
 
 void tst_Browse::Open(int edition, bool detect, const QString &folder)
 {
-    QFile ini(fHome->ProgramDir() + "/options.ini");
-    QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ini.write(QStringLiteral("[Options]\nisSaveGameDetect=%1\nSaveGameDir=%2\nisSave1GameDetect=%1\nSave1GameDir=%2\n")
-                  .arg(int(detect))
-                  .arg(folder)
-                  .toUtf8());
-    ini.close();
-    fWindow = std::make_unique<TEcranMain>(edition == 1 ? Edition1Profile() : Edition2Profile());
-    fWindow->show();
+    QVERIFY(fHome->WriteOptionsIni(
+        QStringLiteral("[Options]\nisSaveGameDetect=%1\nSaveGameDir=%2\nisSave1GameDetect=%1\nSave1GameDir=%2\n")
+            .arg(int(detect))
+            .arg(folder)
+            .toUtf8()));
+    fWindow = ShowMainWindow(EditionProfile(edition));
     QVERIFY(QTest::qWaitForWindowExposed(fWindow.get()));
     // Active as a player's window is, so the picker belongs to it.
-    QApplication::setActiveWindow(fWindow.get());
-    QVERIFY(QTest::qWaitForWindowActive(fWindow.get()));
+    QVERIFY(MakeActive(fWindow.get()));
     QCOMPARE(Setting(), detect ? Detected(edition) : folder);
 }
 
@@ -166,51 +138,10 @@ std::unique_ptr<TDialogAnswerer> tst_Browse::AnswerPicker(const QString &caption
         if (!text.isEmpty()) {
             auto *edit = picker->findChild<QLineEdit *>("fileNameEdit");
             QVERIFY(edit);
-            Type(edit, text);
+            TypeText(edit, text);
         }
     });
     return answerer;
-}
-
-void tst_Browse::ClickRow(const QString &caption)
-{
-    auto *list = Control<QTreeWidget>("ListViewSave");
-    const QList<QTreeWidgetItem *> found = list->findItems(caption, Qt::MatchExactly, 0);
-    QVERIFY2(found.size() == 1, qPrintable(caption));
-    // Near the right end of the name's column, clear of the check box.
-    const QRect row = list->visualItemRect(found.first());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      QPoint(list->columnWidth(0) - 6, row.center().y()));
-    QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem *>({found.first()}));
-}
-
-QStringList tst_Browse::Captions() const
-{
-    const auto *list = Control<QTreeWidget>("ListViewSave");
-    QStringList captions;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        captions << list->topLevelItem(i)->text(0);
-    return captions;
-}
-
-QStringList tst_Browse::Checked() const
-{
-    const auto *list = Control<QTreeWidget>("ListViewSave");
-    QStringList captions;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        if (list->topLevelItem(i)->checkState(0) == Qt::Checked)
-            captions << list->topLevelItem(i)->text(0);
-    return captions;
-}
-
-QImage tst_Browse::Shown() const
-{
-    return Control<QLabel>("img1")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QImage tst_Browse::NoPreview() const
-{
-    return QImage(fHome->ProgramDir() + "/nopreview.bmp").convertToFormat(QImage::Format_RGB32);
 }
 
 void tst_Browse::chooseAnotherFolder_data()

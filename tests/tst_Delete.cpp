@@ -2,19 +2,18 @@
 #include "forms/FormMain.h"
 #include "platform/AppContext.h"
 #include "tests/support/DialogAnswerer.h"
+#include "tests/support/FileTools.h"
+#include "tests/support/MainWindowProbe.h"
 #include "tests/support/SaveFolderBuilder.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/TrashTools.h"
+#include "tests/support/WindowTools.h"
 #include "units/UnitOptions.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -25,18 +24,6 @@
 namespace {
 const QString WarningTitle = QStringLiteral("Corvane 2 savegame cleanup - Warning");
 const QString WarningStart = QStringLiteral("Unable to delete savegame ");
-
-// Everything in the folder, hidden entries too, in name order.
-QStringList Entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-QStringList Sorted(QStringList names)
-{
-    names.sort();
-    return names;
-}
 
 QStringList Without(QStringList names, const QStringList &gone)
 {
@@ -93,12 +80,12 @@ private:
     // Writes the settings that the window loads: this test's folder for both editions.
     // folderEnd follows the folder's name in the setting, as "/" does in a detected folder.
     void Open(int edition, bool useTrash, bool noConfirm = false, const QString &folderEnd = QString());
-    QTreeWidget *List() const { return fWindow->findChild<QTreeWidget *>("ListViewSave"); }
+    QTreeWidget *List() const { return SaveList(fWindow.get()); }
     QPushButton *Button(const QString &name) const { return fWindow->findChild<QPushButton *>(name); }
-    QStringList Captions() const;
-    QStringList Checked() const;
+    QStringList Captions() const { return RowCaptions(List()); }
+    QStringList Checked() const { return CheckedCaptions(List()); }
     void Check(const QStringList &captions); // clicks each row's check box
-    void ClickSizeHeader();
+    void ClickSizeHeader() { ClickHeader(List(), fWindow->Profile().SizeColumn); }
     void ClickDelete() { QTest::mouseClick(Button("ButtonDelete"), Qt::LeftButton); }
     QString Path(const QString &name) const { return fSaves->Path(name); }
     // In the trash or gone for good, as the setting said; the trash holds nothing else of this folder.
@@ -135,47 +122,24 @@ void tst_Delete::cleanup()
     fWindow.reset();
     QFile::setPermissions(fSaves->Folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     fSaves.reset();
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (const QWidget *window : windows)
-        QVERIFY2(!window->isVisible(), qPrintable(window->metaObject()->className() + (": " + window->windowTitle())));
+    VerifyNoWindowShown();
 }
 
 void tst_Delete::Open(int edition, bool useTrash, bool noConfirm, const QString &folderEnd)
 {
-    QFile ini(fHome->ProgramDir() + "/options.ini");
-    QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
     const QString folder = fSaves->Folder() + folderEnd;
-    ini.write(QStringLiteral("[Options]\nisSaveGameDetect=0\nSaveGameDir=%1\nisSave1GameDetect=0\nSave1GameDir=%1\n"
-                             "isUsingTrash=%2\nisNoConfirm=%3\n")
-                  .arg(folder)
-                  .arg(int(useTrash))
-                  .arg(int(noConfirm))
-                  .toUtf8());
-    ini.close();
-    fWindow = std::make_unique<TEcranMain>(edition == 1 ? Edition1Profile() : Edition2Profile());
-    fWindow->show();
+    QVERIFY(fHome->WriteOptionsIni(
+        QStringLiteral("[Options]\nisSaveGameDetect=0\nSaveGameDir=%1\nisSave1GameDetect=0\nSave1GameDir=%1\n"
+                       "isUsingTrash=%2\nisNoConfirm=%3\n")
+            .arg(folder)
+            .arg(int(useTrash))
+            .arg(int(noConfirm))
+            .toUtf8()));
+    fWindow = ShowMainWindow(EditionProfile(edition));
     QVERIFY(QTest::qWaitForWindowExposed(fWindow.get()));
     // Active as a player's window is, so the dialogs belong to it.
-    QApplication::setActiveWindow(fWindow.get());
-    QVERIFY(QTest::qWaitForWindowActive(fWindow.get()));
+    QVERIFY(MakeActive(fWindow.get()));
     QCOMPARE(AppOptions.isUsingTrash, useTrash);
-}
-
-QStringList tst_Delete::Captions() const
-{
-    QStringList captions;
-    for (int i = 0; i < List()->topLevelItemCount(); ++i)
-        captions << List()->topLevelItem(i)->text(0);
-    return captions;
-}
-
-QStringList tst_Delete::Checked() const
-{
-    QStringList captions;
-    for (int i = 0; i < List()->topLevelItemCount(); ++i)
-        if (List()->topLevelItem(i)->checkState(0) == Qt::Checked)
-            captions << List()->topLevelItem(i)->text(0);
-    return captions;
 }
 
 void tst_Delete::Check(const QStringList &captions)
@@ -184,27 +148,10 @@ void tst_Delete::Check(const QStringList &captions)
     for (const QString &caption : captions) {
         const QList<QTreeWidgetItem *> found = list->findItems(caption, Qt::MatchExactly, 0);
         QVERIFY2(found.size() == 1, qPrintable(caption));
-        // Where the style draws the row's check indicator.
-        QStyleOptionViewItem option;
-        option.initFrom(list);
-        option.rect = list->visualItemRect(found.first());
-        option.rect.setLeft(list->header()->sectionViewportPosition(0));
-        option.rect.setWidth(list->columnWidth(0));
-        option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-        option.text = caption;
-        const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+        const QRect box = CheckBoxRect(list, found.first());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
         QCOMPARE(found.first()->checkState(0), Qt::Checked);
     }
-}
-
-void tst_Delete::ClickSizeHeader()
-{
-    QHeaderView *header = List()->header();
-    const int column = fWindow->Profile().SizeColumn;
-    const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
-                        header->height() / 2);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
 }
 
 void tst_Delete::VerifyRemoved(const QStringList &names, bool useTrash) const
@@ -253,7 +200,7 @@ void tst_Delete::confirmation()
     if (withSaves)
         Check({"a.sav", "b.sav"});
     QVERIFY(Button("ButtonDelete")->isEnabled());
-    const QStringList before = Entries(fSaves->Folder());
+    const QStringList before = FolderEntries(fSaves->Folder());
     const QStringList listed = Captions();
     fSaves->AddFile("late.sav", 10); // shows whether the list is made anew
 
@@ -268,13 +215,13 @@ void tst_Delete::confirmation()
     QCOMPARE(seen.DefaultButton, "Don't delete");
 
     if (answer == "Don't delete") {
-        QCOMPARE(Entries(fSaves->Folder()), Sorted(before + QStringList({"late.sav"})));
+        QCOMPARE(FolderEntries(fSaves->Folder()), Sorted(before + QStringList({"late.sav"})));
         QCOMPARE(Captions(), listed);
         QCOMPARE(Checked(), withSaves ? QStringList({"a.sav", "b.sav"}) : QStringList());
         return;
     }
     const QStringList gone = withSaves ? QStringList({"a.sav", "a.bmp", "b.sav"}) : QStringList();
-    QCOMPARE(Entries(fSaves->Folder()), Without(Sorted(before + QStringList({"late.sav"})), gone));
+    QCOMPARE(FolderEntries(fSaves->Folder()), Without(Sorted(before + QStringList({"late.sav"})), gone));
     VerifyRemoved(gone, false);
     QCOMPARE(Sorted(Captions()), withSaves ? QStringList({"c.sav", "late.sav"}) : QStringList({"late.sav"}));
     QCOMPARE(Checked(), QStringList());
@@ -291,7 +238,7 @@ void tst_Delete::noConfirmAsksNothing()
     ClickDelete();
     QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
     QVERIFY(answerer.Seen().isEmpty());
-    QCOMPARE(Entries(fSaves->Folder()), QStringList({"b.sav"}));
+    QCOMPARE(FolderEntries(fSaves->Folder()), QStringList({"b.sav"}));
     VerifyRemoved({"a.sav"}, true);
     QCOMPARE(Captions(), QStringList({"b.sav"}));
 }
@@ -345,7 +292,7 @@ void tst_Delete::removesCheckedSaves()
     fSaves->AddFile("notes.txt", 10);
     Open(edition, useTrash, false, folderEnd);
     Check(checked);
-    const QStringList before = Entries(fSaves->Folder());
+    const QStringList before = FolderEntries(fSaves->Folder());
     fSaves->AddFile(edition == 2 ? "Late.sav" : "Late.TheCorvaneSave", 10);
     kept << (edition == 2 ? "Late.sav" : "Late.TheCorvaneSave");
 
@@ -353,7 +300,7 @@ void tst_Delete::removesCheckedSaves()
     ClickDelete();
     QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
     QCOMPARE(answerer.Seen().size(), 1);
-    QCOMPARE(Entries(fSaves->Folder()), Without(Sorted(before + QStringList({kept.last()})), gone));
+    QCOMPARE(FolderEntries(fSaves->Folder()), Without(Sorted(before + QStringList({kept.last()})), gone));
     VerifyRemoved(gone, useTrash);
     QCOMPARE(Sorted(Captions()), Sorted(kept));
     QCOMPARE(Checked(), QStringList());
@@ -402,7 +349,7 @@ void tst_Delete::vanishedSaveIsReported()
     QCOMPARE(pokes, 3);
     QVERIFY(fWindow->isVisible());
     QCOMPARE(WarnedSaves(answerer), Without(order, {"c.sav"}));
-    QCOMPARE(Entries(fSaves->Folder()), QStringList());
+    QCOMPARE(FolderEntries(fSaves->Folder()), QStringList());
     VerifyRemoved({"c.sav", "c.bmp"}, useTrash);
     QCOMPARE(Captions(), QStringList());
 }
@@ -427,14 +374,14 @@ void tst_Delete::readOnlyFolderIsReported()
     ClickSizeHeader();
     const QStringList order = Captions();
     QTest::mouseClick(Button("ButtonSelectAll"), Qt::LeftButton);
-    const QStringList before = Entries(fSaves->Folder());
+    const QStringList before = FolderEntries(fSaves->Folder());
     QVERIFY(QFile::setPermissions(fSaves->Folder(), QFile::ReadOwner | QFile::ExeOwner));
 
     TDialogAnswerer answerer({"Confirm deletion", "Ok", "Ok", "Ok"});
     ClickDelete();
     QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
     QCOMPARE(WarnedSaves(answerer), order);
-    QCOMPARE(Entries(fSaves->Folder()), before);
+    QCOMPARE(FolderEntries(fSaves->Folder()), before);
     if (HasTrashTools())
         QCOMPARE(TrashListedPaths(fSaves->Folder()), QStringList());
     QCOMPARE(Sorted(Captions()), Sorted(order));
@@ -479,7 +426,7 @@ void tst_Delete::unremovableScreenshotKeepsSave()
     ClickDelete();
     QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
     QCOMPARE(WarnedSaves(answerer), QStringList({save}));
-    QCOMPARE(Entries(fSaves->Folder()), Sorted({save, picture}));
+    QCOMPARE(FolderEntries(fSaves->Folder()), Sorted({save, picture}));
     QCOMPARE(QFileInfo(Path(save)).size(), 300);
     VerifyRemoved({"Second.sav", "Second.bmp"}, useTrash);
     QCOMPARE(Captions(), QStringList({save}));
@@ -512,8 +459,8 @@ void tst_Delete::changedFolderRemovesNothing()
     ClickDelete();
     QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
     QCOMPARE(answerer.Seen().size(), 1);
-    QCOMPARE(Entries(fSaves->Folder()), Sorted({"Same" + mask, "Same.bmp"}));
-    QCOMPARE(Entries(other.Folder()), Sorted({"Same" + mask, "Other" + mask, "Same.bmp"}));
+    QCOMPARE(FolderEntries(fSaves->Folder()), Sorted({"Same" + mask, "Same.bmp"}));
+    QCOMPARE(FolderEntries(other.Folder()), Sorted({"Same" + mask, "Other" + mask, "Same.bmp"}));
     if (HasTrashTools()) {
         QCOMPARE(TrashListedPaths(fSaves->Folder()), QStringList());
         QCOMPARE(TrashListedPaths(other.Folder()), QStringList());

@@ -2,8 +2,10 @@
 #include "forms/FormMain.h"
 #include "platform/AppContext.h"
 #include "tests/support/DialogAnswerer.h"
+#include "tests/support/MainWindowProbe.h"
 #include "tests/support/SaveFolderBuilder.h"
 #include "tests/support/TempHome.h"
+#include "tests/support/WindowTools.h"
 #include "units/UnitHelpers.h"
 #include "units/UnitOptions.h"
 
@@ -17,24 +19,6 @@
 #include <unistd.h>
 
 namespace {
-QString Save2Folder(const TTempHome &home)
-{
-    return home.DocumentsDir() + "/Corvane 2/gamesaves";
-}
-
-QString Save1Folder(const TTempHome &home)
-{
-    return home.DocumentsDir() + "/The Corvane/saves";
-}
-
-QStringList Column(const QTreeWidget *list, int column)
-{
-    QStringList texts;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        texts << list->topLevelItem(i)->text(column);
-    return texts;
-}
-
 // The rows as "caption|cell|cell..." in name order, so folder order does not matter.
 QStringList Rows(const QTreeWidget *list)
 {
@@ -70,14 +54,10 @@ private slots:
     void tabOrder();
 
 private:
-    std::unique_ptr<TEcranMain> Open(const TEditionProfile &profile);
     template <typename T>
     T *Control(const QString &name) const
     {
-        T *control = fWindow->findChild<T *>(name);
-        if (!control)
-            qFatal("no control %s", qPrintable(name));
-        return control;
+        return FindControl<T>(fWindow.get(), name);
     }
 
     std::unique_ptr<TTempHome> fHome;
@@ -100,16 +80,9 @@ void tst_FormMain::cleanup()
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeModalWidget());
 }
 
-std::unique_ptr<TEcranMain> tst_FormMain::Open(const TEditionProfile &profile)
-{
-    auto window = std::make_unique<TEcranMain>(profile);
-    window->show();
-    return window;
-}
-
 void tst_FormMain::listsTheSaveFolder()
 {
-    TSaveFolderBuilder saves(Save2Folder(*fHome));
+    TSaveFolderBuilder saves(fHome->DetectedSaveDir(2));
     const QDateTime when(QDate(2011, 5, 20), QTime(14, 3, 9));
     saves.AddFile("AutoSave_0001.sav", 1536, when);
     saves.AddFile("Sauvegarde élan Ærø.sav", 2'500'000, when.addDays(-400));
@@ -120,9 +93,10 @@ void tst_FormMain::listsTheSaveFolder()
     saves.AddFolder("Locked.sav");
     saves.MakeReadOnly("Locked.sav"); // a folder with another attribute is listed
 
-    fWindow = Open(Edition2Profile());
+    fWindow = ShowMainWindow(Edition2Profile());
     QCOMPARE(fWindow->windowTitle(), "Corvane 2 savegame manager v0.8");
-    QCOMPARE(Control<QLineEdit>("EditSaveDirectory")->text(), QDir::toNativeSeparators(Save2Folder(*fHome) + "/"));
+    QCOMPARE(Control<QLineEdit>("EditSaveDirectory")->text(),
+             QDir::toNativeSeparators(fHome->DetectedSaveDir(2) + "/"));
     const auto *list = Control<QTreeWidget>("ListViewSave");
     QCOMPARE(list->headerItem()->text(0), "File");
     QCOMPARE(list->columnCount(), 3);
@@ -143,7 +117,7 @@ void tst_FormMain::listsTheSaveFolder()
 
     // Every cell fits its column.
     for (int c = 0; c < list->columnCount(); ++c)
-        for (const QString &text : Column(list, c))
+        for (const QString &text : ColumnTexts(list, c))
             QVERIFY2(list->columnWidth(c) >= list->fontMetrics().horizontalAdvance(text) + 15, qPrintable(text));
 
     QVERIFY(!Control<QLabel>("img1")->pixmap().isNull());
@@ -151,19 +125,19 @@ void tst_FormMain::listsTheSaveFolder()
 
 void tst_FormMain::edition1ListsNames()
 {
-    TSaveFolderBuilder saves(Save1Folder(*fHome));
+    TSaveFolderBuilder saves(fHome->DetectedSaveDir(1));
     saves.AddFile("0012 - Before the bridge.TheCorvaneSave", 3000);
     saves.AddFile("quicksave.TheCorvaneSave", 20);
     saves.AddFile("a.sav", 20);
 
-    fWindow = Open(Edition1Profile());
+    fWindow = ShowMainWindow(Edition1Profile());
     QCOMPARE(fWindow->windowTitle(), "Corvane 1 savegame manager v0.8");
     QCOMPARE(Control<QLabel>("lbl2")->text(), "Corvane 1 savegame directory");
     QVERIFY(!fWindow->findChild<QLabel *>("img1"));
     const auto *list = Control<QTreeWidget>("ListViewSave");
     QCOMPARE(list->columnCount(), 4);
     QCOMPARE(list->headerItem()->text(1), "Name");
-    QStringList names = Column(list, 1);
+    QStringList names = ColumnTexts(list, 1);
     names.sort();
     QCOMPARE(names, QStringList({"Before the bridge", "quicksave"}));
     QCOMPARE(Control<QLabel>("LabelTotalSize")->text(), "3,0 KB");
@@ -171,8 +145,8 @@ void tst_FormMain::edition1ListsNames()
 
 void tst_FormMain::columnsOnlyWiden()
 {
-    TSaveFolderBuilder saves(Save2Folder(*fHome));
-    fWindow = Open(Edition2Profile());
+    TSaveFolderBuilder saves(fHome->DetectedSaveDir(2));
+    fWindow = ShowMainWindow(Edition2Profile());
     auto *list = Control<QTreeWidget>("ListViewSave");
     QCOMPARE(list->columnWidth(0), 50); // an empty folder leaves the first widths
     QCOMPARE(Control<QLabel>("LabelTotalSize")->text(), "0 Bytes");
@@ -186,7 +160,7 @@ void tst_FormMain::columnsOnlyWiden()
     QFile::remove(saves.Path(longName));
     saves.AddFile("a.sav", 10);
     fWindow->RefreshSaveList();
-    QCOMPARE(Column(list, 0), QStringList({"a.sav"}));
+    QCOMPARE(ColumnTexts(list, 0), QStringList({"a.sav"}));
     QCOMPARE(list->columnWidth(0), wide);
 }
 
@@ -212,13 +186,10 @@ void tst_FormMain::missingFolderIsReported()
     QFETCH(QString, message);
     settings.replace("~", fHome->Path().toUtf8());
     TSaveFolderBuilder(fHome->Path()).AddFile("file", 1);
-    QFile ini(fHome->ProgramDir() + "/options.ini");
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write("[Options]\n" + settings);
-    ini.close();
+    QVERIFY(fHome->WriteOptionsIni("[Options]\n" + settings));
 
     TDialogAnswerer answerer({"Ok"});
-    fWindow = Open(edition == 1 ? Edition1Profile() : Edition2Profile());
+    fWindow = ShowMainWindow(EditionProfile(edition));
     QVERIFY(answerer.AllAnswered());
     QCOMPARE(answerer.Seen().first().Title, "Corvane 2 savegame cleanup - Error");
     QVERIFY(answerer.Seen().first().Texts.contains(message));
@@ -231,12 +202,12 @@ void tst_FormMain::missingFolderIsReported()
 
 void tst_FormMain::missingNoPreviewIsReported()
 {
-    TSaveFolderBuilder saves(Save2Folder(*fHome));
+    TSaveFolderBuilder saves(fHome->DetectedSaveDir(2));
     saves.AddFile("a.sav", 10);
     QFile::remove(fHome->ProgramDir() + "/nopreview.bmp");
 
     TDialogAnswerer answerer({"OK"});
-    fWindow = Open(Edition2Profile());
+    fWindow = ShowMainWindow(Edition2Profile());
     QVERIFY(answerer.AllAnswered());
     QVERIFY(answerer.Seen().first().Texts.join(' ').contains("nopreview.bmp"));
     // The rest of the start is skipped: nothing listed, but the settings are loaded.
@@ -246,22 +217,22 @@ void tst_FormMain::missingNoPreviewIsReported()
 
 void tst_FormMain::refreshUsesTheCurrentSetting()
 {
-    TSaveFolderBuilder(Save2Folder(*fHome)).AddFile("first.sav", 10);
+    TSaveFolderBuilder(fHome->DetectedSaveDir(2)).AddFile("first.sav", 10);
     TSaveFolderBuilder other(fHome->Path() + "/other");
     other.AddFile("second.sav", 10);
-    fWindow = Open(Edition2Profile());
+    fWindow = ShowMainWindow(Edition2Profile());
     const QString shown = Control<QLineEdit>("EditSaveDirectory")->text();
 
     AppOptions.Save2GameDir = other.Folder();
     QTest::mouseClick(Control<QPushButton>("ButtonRefresh"), Qt::LeftButton);
-    QCOMPARE(Column(Control<QTreeWidget>("ListViewSave"), 0), QStringList({"second.sav"}));
+    QCOMPARE(ColumnTexts(Control<QTreeWidget>("ListViewSave"), 0), QStringList({"second.sav"}));
     QCOMPARE(Control<QLineEdit>("EditSaveDirectory")->text(), shown);
 }
 
 void tst_FormMain::closingWritesSettings()
 {
-    TSaveFolderBuilder(Save2Folder(*fHome)).AddFile("a.sav", 10);
-    fWindow = Open(Edition2Profile());
+    TSaveFolderBuilder(fHome->DetectedSaveDir(2)).AddFile("a.sav", 10);
+    fWindow = ShowMainWindow(Edition2Profile());
     AppOptions.isNoConfirm = true;
     QTest::mouseClick(Control<QPushButton>("ButtonExit"), Qt::LeftButton);
     QVERIFY(!fWindow->isVisible());
@@ -275,8 +246,8 @@ void tst_FormMain::closingWritesSettings()
 
 void tst_FormMain::failedSaveKeepsWindowOpen()
 {
-    TSaveFolderBuilder(Save2Folder(*fHome)).AddFile("a.sav", 10);
-    fWindow = Open(Edition2Profile());
+    TSaveFolderBuilder(fHome->DetectedSaveDir(2)).AddFile("a.sav", 10);
+    fWindow = ShowMainWindow(Edition2Profile());
     QDir().mkpath(fHome->ProgramDir() + "/options.ini"); // cannot be replaced by a file
 
     TDialogAnswerer answerer({"OK"});
@@ -288,10 +259,9 @@ void tst_FormMain::failedSaveKeepsWindowOpen()
 
 void tst_FormMain::tabOrder()
 {
-    TSaveFolderBuilder saves(Save2Folder(*fHome)); // empty, so every button stays enabled
-    fWindow = Open(Edition2Profile());
-    QApplication::setActiveWindow(fWindow.get());
-    QVERIFY(QTest::qWaitForWindowActive(fWindow.get()));
+    TSaveFolderBuilder saves(fHome->DetectedSaveDir(2)); // empty, so every button stays enabled
+    fWindow = ShowMainWindow(Edition2Profile());
+    QVERIFY(MakeActive(fWindow.get()));
     Control<QTreeWidget>("ListViewSave")->setFocus();
     QStringList order;
     for (int i = 0; i < 10; ++i) {

@@ -3,8 +3,11 @@
 #include "forms/FormMain.h"
 #include "platform/AppContext.h"
 #include "tests/support/DialogAnswerer.h"
+#include "tests/support/FileTools.h"
+#include "tests/support/MainWindowProbe.h"
 #include "tests/support/SaveFolderBuilder.h"
 #include "tests/support/TempHome.h"
+#include "tests/support/WindowTools.h"
 #include "units/UnitOptions.h"
 
 #include <QCheckBox>
@@ -106,15 +109,6 @@ QStringList SettingsFile(const TOptions &o)
     return QStringList("; Corvane settings, edited by hand") + lines + QStringList({"", "[Recent]", "Last=Corvane 2"});
 }
 
-template <typename T>
-T *Find(const QWidget *dialog, const char *name)
-{
-    T *control = dialog->findChild<T *>(name);
-    if (!control)
-        qFatal("no control %s", name);
-    return control;
-}
-
 QString Disabled(const QWidget *control)
 {
     return control->isEnabled() ? QString() : QStringLiteral(", disabled");
@@ -128,17 +122,17 @@ QStringList Snapshot(const QWidget *dialog)
         lines << button->objectName() + (button->isChecked() ? ": checked" : ": unchecked") + Disabled(button);
     };
     for (const TGroup &group : Groups) {
-        mark(Find<QRadioButton>(dialog, group.FlagRadio));
-        mark(Find<QRadioButton>(dialog, group.FolderRadio));
-        const auto *edit = Find<QLineEdit>(dialog, group.Edit);
+        mark(FindControl<QRadioButton>(dialog, group.FlagRadio));
+        mark(FindControl<QRadioButton>(dialog, group.FolderRadio));
+        const auto *edit = FindControl<QLineEdit>(dialog, group.Edit);
         lines << QStringLiteral("%1: \"%2\"%3%4")
                      .arg(edit->objectName(), edit->text(), Disabled(edit),
                           edit->isReadOnly() ? QString() : QStringLiteral(", editable"));
-        const auto *browse = Find<QPushButton>(dialog, group.Browse);
+        const auto *browse = FindControl<QPushButton>(dialog, group.Browse);
         lines << browse->objectName() + (browse->isEnabled() ? ": enabled" : ": disabled");
     }
     for (const TSwitch &box : Switches)
-        mark(Find<QCheckBox>(dialog, box.Box));
+        mark(FindControl<QCheckBox>(dialog, box.Box));
     return lines + Fields(AppOptions);
 }
 
@@ -178,7 +172,7 @@ void CompareLines(const QStringList &actual, const QStringList &expected, const 
 // Clicks as a player does: a radio button or check box on its mark, any other button in its middle.
 void Click(const QWidget *dialog, const char *name)
 {
-    auto *button = Find<QAbstractButton>(dialog, name);
+    auto *button = FindControl<QAbstractButton>(dialog, name);
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
@@ -188,23 +182,6 @@ void Click(const QWidget *dialog, const char *name)
     else if (qobject_cast<QCheckBox *>(button))
         at = button->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, button).center();
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
-}
-
-// Types the text as keys; letters that no key of the test's keyboard has come as text alone.
-void Type(QWidget *widget, const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(widget, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-QStringList Sorted(QStringList names)
-{
-    names.sort();
-    return names;
 }
 
 // How the player answers one folder picker: the button, after typing a path (none when empty).
@@ -247,7 +224,8 @@ private slots:
     void setByHandWithoutBrowsingKeepsDetectedFolder();
 
 private:
-    QString Detected(int edition) const;
+    // The detected folder as the setting holds it, with a trailing separator.
+    QString Detected(int edition) const { return fHome->DetectedSaveDir(edition) + '/'; }
     void WriteSettings(const QStringList &lines) const;
     void Open(int edition);
     // Opens the dialog with the main window's Options button, lets steps act in it as
@@ -255,17 +233,16 @@ private:
     // Exit or its close box. True when every dialog came and went as expected.
     [[nodiscard]] bool RunOptions(const std::function<void(QWidget *dialog)> &steps, const QList<TPick> &picks = {},
                                   TClose close = TClose::Exit);
-    // Selects the row by a click on its text, as a player picks a savegame to look at.
-    void ClickRow(const QString &caption);
-    QStringList Captions() const;
-    QStringList Checked() const;
-    QImage Shown() const;
-    QImage NoPreview() const;
+    void ClickRow(const QString &caption) { SelectRowByText(SaveList(fWindow.get()), caption); }
+    QStringList Captions() const { return RowCaptions(SaveList(fWindow.get())); }
+    QStringList Checked() const { return CheckedCaptions(SaveList(fWindow.get())); }
+    QImage Shown() const { return PreviewImage(fWindow.get()); }
+    QImage NoPreview() const { return NoPreviewImage(*fHome); }
 
     template <typename T>
     T *Control(const char *name) const
     {
-        return Find<T>(fWindow.get(), name);
+        return FindControl<T>(fWindow.get(), name);
     }
 
     std::unique_ptr<TTempHome> fHome;
@@ -291,30 +268,19 @@ void tst_FormOptions::cleanup()
 {
     fWindow.reset();
     fHome.reset();
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (const QWidget *window : windows)
-        QVERIFY2(!window->isVisible(), qPrintable(window->metaObject()->className() + (": " + window->windowTitle())));
-}
-
-QString tst_FormOptions::Detected(int edition) const
-{
-    return fHome->DocumentsDir() + (edition == 2 ? "/Corvane 2/gamesaves/" : "/The Corvane/saves/");
+    VerifyNoWindowShown();
 }
 
 void tst_FormOptions::WriteSettings(const QStringList &lines) const
 {
-    QFile ini(fHome->ProgramDir() + "/options.ini");
-    QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ini.write((lines.join('\n') + '\n').toUtf8());
+    QVERIFY(fHome->WriteOptionsIni((lines.join('\n') + '\n').toUtf8()));
 }
 
 void tst_FormOptions::Open(int edition)
 {
-    fWindow = std::make_unique<TEcranMain>(edition == 1 ? Edition1Profile() : Edition2Profile());
-    fWindow->show();
+    fWindow = ShowMainWindow(EditionProfile(edition));
     QVERIFY(QTest::qWaitForWindowExposed(fWindow.get()));
-    QApplication::setActiveWindow(fWindow.get());
-    QVERIFY(QTest::qWaitForWindowActive(fWindow.get()));
+    QVERIFY(MakeActive(fWindow.get()));
 }
 
 bool tst_FormOptions::RunOptions(const std::function<void(QWidget *)> &steps, const QList<TPick> &picks, TClose close)
@@ -331,7 +297,7 @@ bool tst_FormOptions::RunOptions(const std::function<void(QWidget *)> &steps, co
             fPickers.append({picker->windowTitle(), picker->directory().absolutePath()});
             const QString typed = picks.value(fPickers.size() - 1).Typed;
             if (!typed.isEmpty())
-                Type(Find<QLineEdit>(picker, "fileNameEdit"), typed);
+                TypeText(FindControl<QLineEdit>(picker, "fileNameEdit"), typed);
             return;
         }
         QVERIFY(qobject_cast<TFormOptions *>(dialog));
@@ -352,47 +318,6 @@ bool tst_FormOptions::RunOptions(const std::function<void(QWidget *)> &steps, co
         return false;
     }
     return !QTest::currentTestFailed();
-}
-
-void tst_FormOptions::ClickRow(const QString &caption)
-{
-    auto *list = Control<QTreeWidget>("ListViewSave");
-    const QList<QTreeWidgetItem *> found = list->findItems(caption, Qt::MatchExactly, 0);
-    QVERIFY2(found.size() == 1, qPrintable(caption));
-    // Near the right end of the name's column, clear of the check box.
-    const QRect row = list->visualItemRect(found.first());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      QPoint(list->columnWidth(0) - 6, row.center().y()));
-    QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem *>({found.first()}));
-}
-
-QStringList tst_FormOptions::Captions() const
-{
-    const auto *list = Control<QTreeWidget>("ListViewSave");
-    QStringList captions;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        captions << list->topLevelItem(i)->text(0);
-    return captions;
-}
-
-QStringList tst_FormOptions::Checked() const
-{
-    const auto *list = Control<QTreeWidget>("ListViewSave");
-    QStringList captions;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        if (list->topLevelItem(i)->checkState(0) == Qt::Checked)
-            captions << list->topLevelItem(i)->text(0);
-    return captions;
-}
-
-QImage tst_FormOptions::Shown() const
-{
-    return Control<QLabel>("img1")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QImage tst_FormOptions::NoPreview() const
-{
-    return QImage(fHome->ProgramDir() + "/nopreview.bmp").convertToFormat(QImage::Format_RGB32);
 }
 
 void tst_FormOptions::opensWithTheSettings_data()
@@ -447,7 +372,7 @@ void tst_FormOptions::opensWithTheSettings()
     const auto look = [&](QWidget *dialog) {
         QCOMPARE(dialog->windowTitle(), "Options");
         CompareLines(Snapshot(dialog), Wanted(loaded, edition, boxes), "as opened");
-        QVERIFY(Find<QGroupBox>(dialog, Groups[OtherGroup(edition)].Box)->isEnabled());
+        QVERIFY(FindControl<QGroupBox>(dialog, Groups[OtherGroup(edition)].Box)->isEnabled());
 
         QStringList captions;
         for (const QGroupBox *box : dialog->findChildren<QGroupBox *>())
@@ -739,9 +664,9 @@ void tst_FormOptions::setByHandWithoutBrowsingKeepsDetectedFolder()
     Open(edition);
     const auto setByHand = [&](QWidget *dialog) {
         Click(dialog, own.FolderRadio);
-        QCOMPARE(Find<QLineEdit>(dialog, own.Edit)->text(), QString());
-        QVERIFY(Find<QLineEdit>(dialog, own.Edit)->isEnabled());
-        QVERIFY(Find<QPushButton>(dialog, own.Browse)->isEnabled());
+        QCOMPARE(FindControl<QLineEdit>(dialog, own.Edit)->text(), QString());
+        QVERIFY(FindControl<QLineEdit>(dialog, own.Edit)->isEnabled());
+        QVERIFY(FindControl<QPushButton>(dialog, own.Browse)->isEnabled());
     };
     QVERIFY(RunOptions(setByHand));
     QCOMPARE(AppOptions.*own.Flag, false);
@@ -756,8 +681,8 @@ void tst_FormOptions::setByHandWithoutBrowsingKeepsDetectedFolder()
     QCOMPARE(AppOptions.*own.Folder, Detected(edition));
     QCOMPARE(Captions(), QStringList({save}));
     const auto look = [&](QWidget *dialog) {
-        QVERIFY(Find<QRadioButton>(dialog, own.FolderRadio)->isChecked());
-        QCOMPARE(Find<QLineEdit>(dialog, own.Edit)->text(), QDir::toNativeSeparators(Detected(edition)));
+        QVERIFY(FindControl<QRadioButton>(dialog, own.FolderRadio)->isChecked());
+        QCOMPARE(FindControl<QLineEdit>(dialog, own.Edit)->text(), QDir::toNativeSeparators(Detected(edition)));
     };
     QVERIFY(RunOptions(look));
 }

@@ -1,5 +1,6 @@
 #include "platform/AppContext.h"
 #include "tests/support/DialogAnswerer.h"
+#include "tests/support/FileTools.h"
 #include "tests/support/TempHome.h"
 #include "units/UnitOptions.h"
 
@@ -14,12 +15,6 @@ void WriteFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-QByteArray ReadFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 bool IsRoot()
@@ -143,7 +138,7 @@ void tst_Options::saveWritesEveryKeyAndKeepsTheRest()
     AppOptions.BackupDir = "/backups";
     QVERIFY(SaveOptions());
 
-    const QStringList lines = QString::fromUtf8(ReadFile(path)).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromUtf8(FileContents(path)).split('\n', Qt::SkipEmptyParts);
     const QStringList keys = {"isSaveGameDetect", "SaveGameDir",    "isSave1GameDetect", "Save1GameDir",
                               "isBackupAsk",      "BackupDir",      "isNoConfirm",       "isBackupNonDelete",
                               "isUsingTrash",     "isCheckOnSelect"};
@@ -174,7 +169,7 @@ void tst_Options::bothEditionsShareOneFile()
     AppOptions.Save2GameDir = "/two";
     QVERIFY(SaveOptions());
 
-    const QString text = QString::fromUtf8(ReadFile(path));
+    const QString text = QString::fromUtf8(FileContents(path));
     QVERIFY(text.startsWith("; kept comment\n[Other]\nforeign=1\n"));
     QVERIFY(text.contains("isSave1GameDetect=0\nSave1GameDir=/one\nmyKey=mine\n"));
     QVERIFY(text.endsWith("[Last]\nx=y\n"));
@@ -195,7 +190,7 @@ void tst_Options::writableProgramFolderWins()
     LoadOptions();
     QCOMPARE(AppOptions.isNoConfirm, false); // the per-user file is ignored
     QVERIFY(SaveOptions());
-    QCOMPARE(ReadFile(program + "/test.tmp"), QByteArray("the player's own file"));
+    QCOMPARE(FileContents(program + "/test.tmp"), QByteArray("the player's own file"));
     QCOMPARE(QDir(program).entryList(QDir::Files | QDir::Hidden), QStringList({"options.ini", "test.tmp"}));
 }
 
@@ -212,7 +207,7 @@ void tst_Options::readOnlyProgramFolderUsesPerUserFolder()
     LoadOptions();
     AppOptions.isNoConfirm = true;
     QVERIFY(SaveOptions());
-    QVERIFY(ReadFile(folder + "options.ini").contains("isNoConfirm=1"));
+    QVERIFY(FileContents(folder + "options.ini").contains("isNoConfirm=1"));
     QCOMPARE(fTerminateRequests, 0);
 }
 

@@ -1,4 +1,5 @@
 #include "forms/EcranMessageProgress.h"
+#include "tests/support/WindowTools.h"
 #include "units/UnitDialogs.h"
 
 #include <QFontDatabase>
@@ -43,9 +44,7 @@ private slots:
 
 void tst_Progress::cleanup()
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (const QWidget *window : windows)
-        QVERIFY2(!window->isVisible(), qPrintable(window->metaObject()->className() + (": " + window->windowTitle())));
+    VerifyNoWindowShown();
 }
 
 void tst_Progress::freshWindow()

@@ -2,16 +2,15 @@
 #include "forms/FormMain.h"
 #include "platform/AppContext.h"
 #include "tests/support/DialogAnswerer.h"
+#include "tests/support/MainWindowProbe.h"
 #include "tests/support/SaveFolderBuilder.h"
 #include "tests/support/TempHome.h"
+#include "tests/support/WindowTools.h"
 #include "units/UnitHelpers.h"
 #include "units/UnitOptions.h"
 
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -72,17 +71,14 @@ private:
     void MakeSaves(int edition);
     bool Open(const TEditionProfile &profile);
 
-    QTreeWidget *List() const { return fWindow->findChild<QTreeWidget *>("ListViewSave"); }
+    QTreeWidget *List() const { return SaveList(fWindow.get()); }
     QLabel *Preview() const { return fWindow->findChild<QLabel *>("img1"); }
     QPushButton *Button(const QString &name) const { return fWindow->findChild<QPushButton *>(name); }
     int RowOf(const QString &caption) const;
     QString Caption(int row) const { return List()->topLevelItem(row)->text(0); }
 
-    QPoint BoxPos(int row) const;
-    QPoint TextPos(int row, int column = 0) const;
     void ClickBox(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int column = 0);
-    void ClickHeader(int column);
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     // The checked rows, the selected total and the operation buttons, as one line.
@@ -114,15 +110,12 @@ void tst_Selection::cleanup()
     fSaves.reset();
     fHome.reset();
     SetAppLocale(QLocale::c());
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (const QWidget *window : windows)
-        QVERIFY2(!window->isVisible(), qPrintable(window->metaObject()->className() + (": " + window->windowTitle())));
+    VerifyNoWindowShown();
 }
 
 void tst_Selection::MakeSaves(int edition)
 {
-    fSaves = std::make_unique<TSaveFolderBuilder>(edition == 2 ? fHome->DocumentsDir() + "/Corvane 2/gamesaves"
-                                                               : fHome->DocumentsDir() + "/The Corvane/saves");
+    fSaves = std::make_unique<TSaveFolderBuilder>(fHome->DetectedSaveDir(edition));
     for (int number = 1; number <= SaveCount; ++number) {
         const QString stem = QStringLiteral("Save_%1").arg(number, 2, 10, QLatin1Char('0'));
         if (edition == 1) {
@@ -137,8 +130,7 @@ void tst_Selection::MakeSaves(int edition)
 
 bool tst_Selection::Open(const TEditionProfile &profile)
 {
-    fWindow = std::make_unique<TEcranMain>(profile);
-    fWindow->show();
+    fWindow = ShowMainWindow(profile);
     return QTest::qWaitForWindowExposed(fWindow.get());
 }
 
@@ -148,50 +140,15 @@ int tst_Selection::RowOf(const QString &caption) const
     return found.isEmpty() ? -1 : List()->indexOfTopLevelItem(found.first());
 }
 
-QPoint tst_Selection::BoxPos(int row) const
-{
-    // Where the style draws the row's check indicator in the first column.
-    const QTreeWidget *list = List();
-    const QTreeWidgetItem *item = list->topLevelItem(row);
-    QStyleOptionViewItem option;
-    option.initFrom(list);
-    option.rect = list->visualItemRect(item);
-    option.rect.setLeft(list->header()->sectionViewportPosition(0));
-    option.rect.setWidth(list->columnWidth(0));
-    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    option.text = item->text(0);
-    return list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list).center();
-}
-
-QPoint tst_Selection::TextPos(int row, int column) const
-{
-    // In the first column near its right end, well clear of the check box; in the
-    // others near their left end, which the narrow list shows without scrolling.
-    const QTreeWidget *list = List();
-    const QRect rowRect = list->visualItemRect(list->topLevelItem(row));
-    const int left = list->header()->sectionViewportPosition(column);
-    const QPoint pos(column == 0 ? left + list->columnWidth(0) - 6 : left + 6, rowRect.center().y());
-    if (!list->viewport()->rect().contains(pos))
-        qFatal("row %d, column %d lies outside the list", row, column);
-    return pos;
-}
-
 void tst_Selection::ClickBox(int row, Qt::KeyboardModifiers modifiers)
 {
-    QTest::mouseClick(List()->viewport(), Qt::LeftButton, modifiers, BoxPos(row));
+    const QPoint box = CheckBoxRect(List(), List()->topLevelItem(row)).center();
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, modifiers, box);
 }
 
 void tst_Selection::ClickRow(int row, Qt::KeyboardModifiers modifiers, int column)
 {
-    QTest::mouseClick(List()->viewport(), Qt::LeftButton, modifiers, TextPos(row, column));
-}
-
-void tst_Selection::ClickHeader(int column)
-{
-    QHeaderView *header = List()->header();
-    const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
-                        header->height() / 2);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, modifiers, TextPos(List(), row, column));
 }
 
 void tst_Selection::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -201,11 +158,7 @@ void tst_Selection::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 
 QString tst_Selection::State() const
 {
-    const QTreeWidget *list = List();
-    QStringList checked;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        if (list->topLevelItem(i)->checkState(0) == Qt::Checked)
-            checked << list->topLevelItem(i)->text(0);
+    const QStringList checked = CheckedCaptions(List());
     const auto onOff = [this](const char *button) { return Button(button)->isEnabled() ? "on" : "off"; };
     return QStringLiteral("checked [%1] | %2 | delete %3, backup %4")
         .arg(checked.join(", "), fWindow->findChild<QLabel *>("LabelSelectedSize")->text(), onOff("ButtonDelete"),
@@ -238,11 +191,10 @@ QString tst_Selection::StateOfCaptions(const QStringList &checked) const
 
 QString tst_Selection::ShownPicture() const
 {
-    const QImage shown = Preview()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage noPreview = QImage(fHome->ProgramDir() + "/nopreview.bmp").convertToFormat(QImage::Format_RGB32);
+    const QImage shown = PreviewImage(fWindow.get());
     if (shown.isNull())
         return "nothing";
-    return shown == noPreview ? "nopreview" : shown.pixelColor(0, 0).name();
+    return shown == NoPreviewImage(*fHome) ? "nopreview" : shown.pixelColor(0, 0).name();
 }
 
 QString tst_Selection::PictureOf(int row) const
@@ -382,9 +334,9 @@ void tst_Selection::shiftClickOnBox()
     if (sortByName) {
         // Name order, either way, as long as the row at the old index is another savegame now.
         const QString before = Caption(previous);
-        ClickHeader(0);
+        ClickHeader(List(), 0);
         if (Caption(previous) == before)
-            ClickHeader(0);
+            ClickHeader(List(), 0);
         QVERIFY(Caption(previous) != before);
     }
     QCOMPARE(fWindow->PreviousItem(), previous);

@@ -1,6 +1,7 @@
 #include "app/EditionProfile.h"
 #include "forms/FormMain.h"
 #include "platform/AppContext.h"
+#include "tests/support/MainWindowProbe.h"
 #include "tests/support/SaveFolderBuilder.h"
 #include "tests/support/TempHome.h"
 #include "units/UnitHelpers.h"
@@ -17,37 +18,10 @@
 #include <algorithm>
 
 namespace {
-QString Save2Folder(const TTempHome &home)
-{
-    return home.DocumentsDir() + "/Corvane 2/gamesaves";
-}
-
-QString Save1Folder(const TTempHome &home)
-{
-    return home.DocumentsDir() + "/The Corvane/saves";
-}
-
-QStringList Column(const QTreeWidget *list, int column)
-{
-    QStringList texts;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        texts << list->topLevelItem(i)->text(column);
-    return texts;
-}
-
 QStringList Reversed(QStringList texts)
 {
     std::reverse(texts.begin(), texts.end());
     return texts;
-}
-
-// A click on the middle of a header section, as the player makes it.
-void ClickHeader(QTreeWidget *list, int column)
-{
-    QHeaderView *header = list->header();
-    const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
-                        header->height() / 2);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
 }
 
 // The clock reading as whole seconds since 1970, no time zone involved.
@@ -127,11 +101,10 @@ void tst_Sort::cleanup()
 
 QTreeWidget *tst_Sort::Open(const TEditionProfile &profile)
 {
-    fWindow = std::make_unique<TEcranMain>(profile);
-    fWindow->show();
+    fWindow = ShowMainWindow(profile);
     if (!QTest::qWaitForWindowExposed(fWindow.get()))
         qFatal("the main window was not shown");
-    return fWindow->findChild<QTreeWidget *>("ListViewSave");
+    return SaveList(fWindow.get());
 }
 
 void tst_Sort::AddMixedSaves(TSaveFolderBuilder &saves)
@@ -157,63 +130,63 @@ void tst_Sort::clicksAlternate()
 {
     QFETCH(int, column);
     QFETCH(QStringList, firstClick);
-    TSaveFolderBuilder saves(Save2Folder(*fHome));
+    TSaveFolderBuilder saves(fHome->DetectedSaveDir(2));
     AddMixedSaves(saves);
     QTreeWidget *list = Open(Edition2Profile());
 
     const QList<int> widths = {list->columnWidth(0), list->columnWidth(1), list->columnWidth(2)};
 
     ClickHeader(list, column);
-    QCOMPARE(Column(list, 0), firstClick);
+    QCOMPARE(ColumnTexts(list, 0), firstClick);
     ClickHeader(list, column);
-    QCOMPARE(Column(list, 0), Reversed(firstClick));
+    QCOMPARE(ColumnTexts(list, 0), Reversed(firstClick));
     ClickHeader(list, column);
-    QCOMPARE(Column(list, 0), firstClick);
+    QCOMPARE(ColumnTexts(list, 0), firstClick);
     QVERIFY(!list->header()->isSortIndicatorShown());
     QCOMPARE(QList<int>({list->columnWidth(0), list->columnWidth(1), list->columnWidth(2)}), widths);
 }
 
 void tst_Sort::eachColumnKeepsItsDirection()
 {
-    TSaveFolderBuilder saves(Save2Folder(*fHome));
+    TSaveFolderBuilder saves(fHome->DetectedSaveDir(2));
     AddMixedSaves(saves);
     QTreeWidget *list = Open(Edition2Profile());
     const QStringList byName = {"a.sav", "b.sav", "c.sav", "d.sav", "e.sav"};
 
     ClickHeader(list, 0);
-    QCOMPARE(Column(list, 0), byName);
+    QCOMPARE(ColumnTexts(list, 0), byName);
     ClickHeader(list, 2);
-    QCOMPARE(Column(list, 0), QStringList({"c.sav", "d.sav", "e.sav", "b.sav", "a.sav"}));
+    QCOMPARE(ColumnTexts(list, 0), QStringList({"c.sav", "d.sav", "e.sav", "b.sav", "a.sav"}));
     ClickHeader(list, 0);
-    QCOMPARE(Column(list, 0), Reversed(byName));
+    QCOMPARE(ColumnTexts(list, 0), Reversed(byName));
 }
 
 void tst_Sort::refreshKeepsDirections()
 {
-    TSaveFolderBuilder saves(Save2Folder(*fHome));
+    TSaveFolderBuilder saves(fHome->DetectedSaveDir(2));
     AddMixedSaves(saves);
     QTreeWidget *list = Open(Edition2Profile());
     auto *refresh = fWindow->findChild<QPushButton *>("ButtonRefresh");
-    const QStringList folderOrder = Column(list, 0);
+    const QStringList folderOrder = ColumnTexts(list, 0);
     const QStringList newestFirst = {"c.sav", "d.sav", "e.sav", "b.sav", "a.sav"};
 
     // Newest and oldest first cannot both be the folder's order, so one of the
     // two refreshes below shows the rows going back.
     ClickHeader(list, 2);
-    QCOMPARE(Column(list, 0), newestFirst);
+    QCOMPARE(ColumnTexts(list, 0), newestFirst);
     QTest::mouseClick(refresh, Qt::LeftButton);
-    QCOMPARE(Column(list, 0), folderOrder);
+    QCOMPARE(ColumnTexts(list, 0), folderOrder);
     ClickHeader(list, 2);
-    QCOMPARE(Column(list, 0), Reversed(newestFirst));
+    QCOMPARE(ColumnTexts(list, 0), Reversed(newestFirst));
     QTest::mouseClick(refresh, Qt::LeftButton);
-    QCOMPARE(Column(list, 0), folderOrder);
+    QCOMPARE(ColumnTexts(list, 0), folderOrder);
     ClickHeader(list, 2);
-    QCOMPARE(Column(list, 0), newestFirst);
+    QCOMPARE(ColumnTexts(list, 0), newestFirst);
 }
 
 void tst_Sort::sortingKeepsMarksSelectionAndPreviousItem()
 {
-    TSaveFolderBuilder saves(Save2Folder(*fHome));
+    TSaveFolderBuilder saves(fHome->DetectedSaveDir(2));
     AddMixedSaves(saves);
     saves.AddScreenshot("e.bmp", Qt::red, QSize(8, 8));
     QTreeWidget *list = Open(Edition2Profile());
@@ -230,12 +203,9 @@ void tst_Sort::sortingKeepsMarksSelectionAndPreviousItem()
     QStringList previous; // each sort after the first moves the rows
     for (const int column : {2, 0, 1, 0}) {
         ClickHeader(list, column);
-        QVERIFY(Column(list, 0) != previous);
-        previous = Column(list, 0);
-        QStringList marked;
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            if (list->topLevelItem(i)->checkState(0) == Qt::Checked)
-                marked << list->topLevelItem(i)->text(0);
+        QVERIFY(ColumnTexts(list, 0) != previous);
+        previous = ColumnTexts(list, 0);
+        QStringList marked = CheckedCaptions(list);
         marked.sort();
         QCOMPARE(marked, QStringList({"b.sav", "d.sav", "e.sav"}));
         QCOMPARE(list->currentItem(), row("e.sav"));
@@ -247,13 +217,13 @@ void tst_Sort::sortingKeepsMarksSelectionAndPreviousItem()
 
 void tst_Sort::edition1Columns()
 {
-    TSaveFolderBuilder saves(Save1Folder(*fHome));
+    TSaveFolderBuilder saves(fHome->DetectedSaveDir(1));
     saves.AddFile("0001 - Zulu.TheCorvaneSave", 5'000, QDateTime(QDate(2020, 1, 1), QTime(12, 0)));
     saves.AddFile("0002 - Mike.TheCorvaneSave", 999, QDateTime(QDate(2022, 1, 1), QTime(12, 0)));
     saves.AddFile("0003 - alpha.TheCorvaneSave", 20'000, QDateTime(QDate(2021, 1, 1), QTime(12, 0)));
     QTreeWidget *list = Open(Edition1Profile());
     auto numbers = [list] {
-        QStringList texts = Column(list, 0);
+        QStringList texts = ColumnTexts(list, 0);
         for (QString &text : texts)
             text.truncate(4);
         return texts;
@@ -262,7 +232,7 @@ void tst_Sort::edition1Columns()
     ClickHeader(list, 3);
     QCOMPARE(numbers(), QStringList({"0002", "0003", "0001"}));
     ClickHeader(list, 1);
-    QCOMPARE(Column(list, 1), QStringList({"alpha", "Mike", "Zulu"}));
+    QCOMPARE(ColumnTexts(list, 1), QStringList({"alpha", "Mike", "Zulu"}));
     ClickHeader(list, 2);
     QCOMPARE(numbers(), QStringList({"0002", "0001", "0003"}));
     ClickHeader(list, 3);
@@ -271,7 +241,7 @@ void tst_Sort::edition1Columns()
 
 void tst_Sort::datesBefore1970SortLast()
 {
-    TSaveFolderBuilder saves(Save2Folder(*fHome));
+    TSaveFolderBuilder saves(fHome->DetectedSaveDir(2));
     const QDateTime y1960(QDate(1960, 5, 1), QTime(10, 0));
     saves.AddFile("old.sav", 10, y1960);
     saves.AddFile("eve.sav", 10, QDateTime(QDate(1969, 12, 31), QTime(23, 59, 59)));
@@ -281,11 +251,11 @@ void tst_Sort::datesBefore1970SortLast()
     QTreeWidget *list = Open(Edition2Profile());
 
     ClickHeader(list, 2);
-    QCOMPARE(Column(list, 0), QStringList({"new.sav", "dawn.sav", "eve.sav", "old.sav"}));
-    QCOMPARE(Column(list, 2),
+    QCOMPARE(ColumnTexts(list, 0), QStringList({"new.sav", "dawn.sav", "eve.sav", "old.sav"}));
+    QCOMPARE(ColumnTexts(list, 2),
              QStringList({"09.08.2020 07:00:00", "01.01.1970 00:00:01", "31.12.1969 23:59:59", "01.05.1960 10:00:00"}));
     ClickHeader(list, 2);
-    QCOMPARE(Column(list, 0), QStringList({"old.sav", "eve.sav", "dawn.sav", "new.sav"}));
+    QCOMPARE(ColumnTexts(list, 0), QStringList({"old.sav", "eve.sav", "dawn.sav", "new.sav"}));
 }
 
 void tst_Sort::dateColumnReadsChangedText_data()
@@ -307,7 +277,7 @@ void tst_Sort::dateColumnReadsChangedText()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, newestFirst);
-    TSaveFolderBuilder saves(Save2Folder(*fHome));
+    TSaveFolderBuilder saves(fHome->DetectedSaveDir(2));
     saves.AddFile("eve.sav", 10, QDateTime(QDate(1969, 12, 31), QTime(23, 59, 59)));
     saves.AddFile("new.sav", 10, QDateTime(QDate(2020, 8, 9), QTime(7, 0)));
     saves.AddFile("changed.sav", 10, QDateTime(QDate(2030, 1, 1), QTime(12, 0)));
@@ -315,13 +285,13 @@ void tst_Sort::dateColumnReadsChangedText()
     QTreeWidget *list = Open(Edition2Profile());
 
     ClickHeader(list, 2);
-    QCOMPARE(Column(list, 0).value(0), "changed.sav");
+    QCOMPARE(ColumnTexts(list, 0).value(0), "changed.sav");
 
     // The next sort goes by the text the cell shows now, not by the file's time
     // nor by what the previous sort read.
     list->findItems("changed.sav", Qt::MatchExactly).value(0)->setText(2, text);
     ClickHeader(list, 2);
-    QCOMPARE(Column(list, 0), Reversed(newestFirst));
+    QCOMPARE(ColumnTexts(list, 0), Reversed(newestFirst));
 }
 
 void tst_Sort::textSortFollowsTheLocale_data()
@@ -340,15 +310,15 @@ void tst_Sort::textSortFollowsTheLocale()
     QFETCH(QLocale, locale);
     QFETCH(QStringList, ascending);
     SetAppLocale(locale);
-    TSaveFolderBuilder saves(Save2Folder(*fHome));
+    TSaveFolderBuilder saves(fHome->DetectedSaveDir(2));
     for (const char *name : {"zebra.sav", "élan.sav", "fox.sav", "eagle.sav", "emu.sav"})
         saves.AddFile(name, 10);
     QTreeWidget *list = Open(Edition2Profile());
 
     ClickHeader(list, 0);
-    QCOMPARE(Column(list, 0), ascending);
+    QCOMPARE(ColumnTexts(list, 0), ascending);
     ClickHeader(list, 0);
-    QCOMPARE(Column(list, 0), Reversed(ascending));
+    QCOMPARE(ColumnTexts(list, 0), Reversed(ascending));
 }
 
 void tst_Sort::textSortIsCaseSensitive_data()
@@ -370,7 +340,7 @@ void tst_Sort::textSortIsCaseSensitive()
         AddRow(&list, name);
 
     SortSaveList(&list, 0, skText);
-    QCOMPARE(Column(&list, 0), QStringList({"save.sav", "Save.sav", "SAVE.sav"}));
+    QCOMPARE(ColumnTexts(&list, 0), QStringList({"save.sav", "Save.sav", "SAVE.sav"}));
 }
 
 void tst_Sort::textToUnixSeconds_data()

@@ -1,3 +1,4 @@
+#include "tests/support/FileTools.h"
 #include "tests/support/SaveFolderBuilder.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/TrashTools.h"
@@ -14,12 +15,6 @@
 #include <memory>
 
 namespace {
-QByteArray Contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 dev_t DeviceOf(const QString &path)
 {
     struct stat info = {};
@@ -46,8 +41,6 @@ private slots:
     void failedRemovalGivesReason();
 
 private:
-    QString TrashDir() const { return fHome->Path() + "/.local/share/Trash"; }
-
     // GIO reads the trash's place once per process, so the whole suite shares one home.
     std::unique_ptr<TTempHome> fHome;
     std::unique_ptr<TSaveFolderBuilder> fSaves;
@@ -95,7 +88,7 @@ void tst_Trash::trashedFileIsListedAndRestored()
     if (!HasTrashTools())
         QSKIP("trash-list and trash-restore (trash-cli) are not installed");
     const QString path = fSaves->AddFile(name, 5000);
-    const QByteArray before = Contents(path);
+    const QByteArray before = FileContents(path);
 
     QString error;
     QVERIFY2(MoveToRecycleBin(path, &error), qPrintable(error));
@@ -107,7 +100,7 @@ void tst_Trash::trashedFileIsListedAndRestored()
     QVERIFY2(TrashRestore(path, &error), qPrintable(error));
     QCOMPARE(QDir(fSaves->Folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList({name}));
-    QCOMPARE(Contents(path), before);
+    QCOMPARE(FileContents(path), before);
     QCOMPARE(TrashListedPaths(fSaves->Folder()), QStringList());
 }
 
@@ -127,9 +120,9 @@ void tst_Trash::fileWithoutUsableTrashStays()
     bool blocked = false;
     if (where == "home") {
         path = fSaves->AddFile("Blocked.sav", 300);
-        if (QFileInfo::exists(TrashDir()))
-            QVERIFY(QDir().rename(TrashDir(), TrashDir() + ".aside"));
-        QFile block(TrashDir());
+        if (QFileInfo::exists(fHome->TrashDir()))
+            QVERIFY(QDir().rename(fHome->TrashDir(), fHome->TrashDir() + ".aside"));
+        QFile block(fHome->TrashDir());
         QVERIFY(block.open(QIODevice::WriteOnly));
         blocked = true;
     } else {
@@ -138,18 +131,18 @@ void tst_Trash::fileWithoutUsableTrashStays()
         fOutside = TSaveFolderBuilder(where).AddFile(QStringLiteral("corvane-trash-test-%1.sav").arg(getpid()), 300);
         path = fOutside;
     }
-    const QByteArray before = Contents(path);
+    const QByteArray before = FileContents(path);
 
     QString error;
     const bool trashed = MoveToRecycleBin(path, &error);
     if (blocked) {
-        QFile::remove(TrashDir());
-        if (QFileInfo::exists(TrashDir() + ".aside"))
-            QDir().rename(TrashDir() + ".aside", TrashDir());
+        QFile::remove(fHome->TrashDir());
+        if (QFileInfo::exists(fHome->TrashDir() + ".aside"))
+            QDir().rename(fHome->TrashDir() + ".aside", fHome->TrashDir());
     }
     QVERIFY(!trashed);
     QVERIFY(!error.trimmed().isEmpty());
-    QCOMPARE(Contents(path), before);
+    QCOMPARE(FileContents(path), before);
     QVERIFY2(!QFileInfo::exists(QFileInfo(path).path() + "/.Trash-" + QString::number(geteuid())), "trash made anyway");
 }
 

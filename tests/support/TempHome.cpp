@@ -54,6 +54,22 @@ QString TTempHome::ConfigDir() const
     return Path() + "/.config";
 }
 
+QString TTempHome::TrashDir() const
+{
+    return Path() + "/.local/share/Trash";
+}
+
+QString TTempHome::DetectedSaveDir(int edition) const
+{
+    return DocumentsDir() + (edition == 2 ? "/Corvane 2/gamesaves" : "/The Corvane/saves");
+}
+
+bool TTempHome::WriteOptionsIni(const QByteArray &contents) const
+{
+    QFile ini(ProgramDir() + "/options.ini");
+    return ini.open(QIODevice::WriteOnly | QIODevice::Truncate) && ini.write(contents) == contents.size();
+}
+
 void TTempHome::InstallNoPreview() const
 {
     QFile::copy(QStringLiteral(CORVANE_SOURCE_DIR "/resources/nopreview.bmp"), ProgramDir() + "/nopreview.bmp");

@@ -21,6 +21,15 @@ public:
     QString ProgramDir() const;   // where the program "runs" from
     QString DocumentsDir() const; // the Documents folder (not created)
     QString ConfigDir() const;    // XDG_CONFIG_HOME (created)
+    QString TrashDir() const;     // the home trash in XDG_DATA_HOME (not created)
+
+    // Where the game of that edition (1 or 2) keeps its savegames, the folder the
+    // program detects; without a trailing separator. Not created.
+    QString DetectedSaveDir(int edition) const;
+
+    // Replaces the program's options.ini beside the program with these bytes.
+    // False when the file cannot be written.
+    [[nodiscard]] bool WriteOptionsIni(const QByteArray &contents) const;
 
     // Puts the program's "nopreview.bmp" beside the program.
     void InstallNoPreview() const;
