@@ -1,37 +1,35 @@
 #include "forms/FormMain.h"
 #include "ui_FormMain.h"
 
+#include "forms/EcranMessageProgress.h"
+#include "forms/EcranOptions.h"
 #include "platform/AppContext.h"
 #include "platform/ErrorReport.h"
 #include "platform/InputBlocker.h"
+#include "units/UnitBackup.h"
+#include "units/UnitDeleteSaves.h"
 #include "units/UnitDialogs.h"
 #include "units/UnitHelpers.h"
 #include "units/UnitOptions.h"
-#include "forms/EcranMessageProgress.h"
-#include "forms/EcranOptions.h"
-#include "units/UnitBackup.h"
-#include "units/UnitDeleteSaves.h"
 #include "units/UnitScreenshots.h"
 #include "units/UnitShell.h"
 #include "units/UnitSort.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileDialog>
-#include <QProgressBar>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QApplication>
-#include <QGuiApplication>
 #include <QImageReader>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QScopedValueRollback>
 #include <QScreen>
-#include <QTimeZone>
-
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTimeZone>
 
 namespace {
 const int InitialColumnWidth = 50;
@@ -245,7 +243,7 @@ void TEcranMain::ListViewSaveSelectItem(QTreeWidgetItem *item)
     if (fProfile.HasScreenshots) {
         const QString screenshot = FindScreenshot(item->text(0));
         const QString picture =
-            screenshot.isEmpty() ? JoinPath(ProgramDir(), "nopreview.bmp") : JoinPath(SaveGameDir(), screenshot);
+            screenshot.isEmpty() ? JoinPath(ProgramDir(), "nopreview.bmp") : JoinPath(fListedFolder, screenshot);
         if (!LoadPreview(picture))
             return;
     }
@@ -306,7 +304,7 @@ void TEcranMain::UpdateSelectedSize()
 {
     // Sizes are read from the disk on every change, so the total is that of the files as they are now.
     QTreeWidget *list = ui->ListViewSave;
-    const QString folder = SaveGameDir();
+    const QString &folder = fListedFolder;
     quint64 total = 0;
     int count = 0;
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
@@ -333,7 +331,7 @@ QStringList TEcranMain::CheckedSaveNames() const
 
 QString TEcranMain::FindScreenshot(const QString &saveName) const
 {
-    return FindScreenshotIn(SaveGameDir(), saveName, fProfile.FileMask);
+    return FindScreenshotIn(fListedFolder, saveName, fProfile.FileMask);
 }
 
 bool TEcranMain::eventFilter(QObject *watched, QEvent *event)
