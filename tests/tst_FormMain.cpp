@@ -9,6 +9,7 @@
 #include "units/UnitHelpers.h"
 #include "units/UnitOptions.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +53,8 @@ private slots:
     void closingWritesSettings();
     void failedSaveKeepsWindowOpen();
     void tabOrder();
+    void controlsHaveAccessibleNames_data();
+    void controlsHaveAccessibleNames();
 
 private:
     template <typename T>
@@ -271,6 +274,48 @@ void tst_FormMain::tabOrder()
     QCOMPARE(order,
              QStringList({"ListViewSave", "EditSaveDirectory", "ButtonBrowse", "ButtonSelectAll", "ButtonSelectInvert",
                           "ButtonDelete", "ButtonRefresh", "ButtonExit", "ButtonBackup", "ButtonOptions"}));
+}
+
+void tst_FormMain::controlsHaveAccessibleNames_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::newRow("edition 2") << 2;
+    QTest::newRow("edition 1") << 1;
+}
+
+// A screen reader names every control: captions as shown, and the folder box,
+// the list and the preview by what they hold.
+void tst_FormMain::controlsHaveAccessibleNames()
+{
+    QFETCH(int, edition);
+    TSaveFolderBuilder(fHome->DetectedSaveDir(edition)).AddFile(edition == 2 ? "a.sav" : "a.TheCorvaneSave", 10);
+    fWindow = ShowMainWindow(edition == 2 ? Edition2Profile() : Edition1Profile());
+    const QString game = QStringLiteral("Corvane %1").arg(edition);
+    QList<QPair<QString, QString>> expected = {{"EditSaveDirectory", game + " savegame directory"},
+                                               {"ListViewSave", "Savegames"},
+                                               {"ButtonBrowse", "Browse"},
+                                               {"ButtonSelectAll", "Select all"},
+                                               {"ButtonSelectInvert", "Invert selection"},
+                                               {"ButtonDelete", "Delete selected"},
+                                               {"ButtonBackup", "Backup saves"},
+                                               {"ButtonRefresh", "Refresh"},
+                                               {"ButtonOptions", "Options"},
+                                               {"ButtonExit", "Exit"},
+                                               {"lbl3", "Total game size:"},
+                                               {"lbl5", "Selected game size:"}};
+    if (edition == 2)
+        expected.append(qMakePair(QStringLiteral("img1"), QStringLiteral("Screenshot preview")));
+    for (const auto &[name, accessibleName] : expected) {
+        QAccessibleInterface *control = QAccessible::queryAccessibleInterface(Control<QWidget>(name));
+        QVERIFY2(control, qPrintable(name));
+        QCOMPARE(control->text(QAccessible::Name), accessibleName);
+    }
+    // The list's rows and cells are read out too.
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(Control<QWidget>("ListViewSave"));
+    QVERIFY(list->tableInterface());
+    QAccessibleInterface *cell = list->tableInterface()->cellAt(0, 0);
+    QVERIFY(cell);
+    QCOMPARE(cell->text(QAccessible::Name), edition == 2 ? "a.sav" : "a.TheCorvaneSave");
 }
 
 QTEST_MAIN(tst_FormMain)
