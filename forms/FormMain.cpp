@@ -440,7 +440,7 @@ void TEcranMain::ButtonBackupClick()
     }
 
     const QList<TBackupItem> items =
-        CollectBackupItems(fListedFolder, CheckedSaveNames(), fProfile.HasScreenshots, fProfile.FileMask);
+        SaveGameFilesOf(fListedFolder, CheckedSaveNames(), fProfile.HasScreenshots, fProfile.FileMask);
     TFormEcrMesProgress progress(this);
     progress.ProgressBar1->setRange(0, int(items.size()));
     progress.ButtonCancel->setEnabled(false);

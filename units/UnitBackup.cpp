@@ -1,8 +1,6 @@
 #include "units/UnitBackup.h"
 
 #include "platform/ZipArchive.h"
-#include "units/UnitHelpers.h"
-#include "units/UnitScreenshots.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -15,32 +13,11 @@
 #include <atomic>
 #include <cmath>
 #include <filesystem>
-#include <optional>
 
 QString BackupArchiveName(const QString &prefix, const QDateTime &now)
 {
     // Fixed digits whatever the regional settings: the name sorts by time.
     return prefix + now.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")) + QStringLiteral(".zip");
-}
-
-QList<TBackupItem> CollectBackupItems(const QString &folder, const QStringList &saveNames, bool withScreenshots,
-                                      const QString &saveMask)
-{
-    std::optional<TScreenshotFinder> screenshots;
-    if (withScreenshots)
-        screenshots.emplace(folder, saveMask);
-    QList<TBackupItem> items;
-    for (const QString &name : saveNames) {
-        TBackupItem item{name, {}};
-        if (screenshots) {
-            const QString screenshot = screenshots->Find(name);
-            if (!screenshot.isEmpty())
-                item.Files << JoinPath(folder, screenshot);
-        }
-        item.Files << JoinPath(folder, name);
-        items << item;
-    }
-    return items;
 }
 
 TBackupJob::TBackupJob(const QString &archivePath, const QList<TBackupItem> &items)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "units/UnitScreenshots.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -11,15 +13,7 @@
 QString BackupArchiveName(const QString &prefix, const QDateTime &now);
 
 // One savegame's files, added to the archive together (the screenshot first).
-struct TBackupItem
-{
-    QString SaveName;
-    QStringList Files; // full paths
-};
-
-// The files of each savegame of the folder, its screenshot first when withScreenshots.
-QList<TBackupItem> CollectBackupItems(const QString &folder, const QStringList &saveNames, bool withScreenshots,
-                                      const QString &saveMask);
+using TBackupItem = TSaveGameFiles;
 
 // Writes the savegames into the archive and reads them back. Nothing is trusted
 // until the closed archive has been read back and every entry of this backup

@@ -1,11 +1,10 @@
 #include "units/UnitDeleteSaves.h"
 
-#include "units/UnitHelpers.h"
 #include "units/UnitOptions.h"
 #include "units/UnitScreenshots.h"
 #include "units/UnitShell.h"
 
-#include <optional>
+#include <algorithm>
 
 namespace {
 bool RemoveFile(const QString &path, QString *reason)
@@ -20,20 +19,12 @@ void RemoveSaveGames(const QString &folder, const QStringList &saveNames, bool w
 {
     // Pairs are taken from the folder as it was before anything went, so removing
     // one savegame never hands its neighbour a picture that was not its own.
-    std::optional<TScreenshotFinder> screenshots;
-    if (withScreenshots)
-        screenshots.emplace(folder, saveMask);
-    for (const QString &name : saveNames) {
+    for (const TSaveGameFiles &save : SaveGameFilesOf(folder, saveNames, withScreenshots, saveMask)) {
         QString reason;
-        bool removed = true;
-        if (screenshots) {
-            const QString screenshot = screenshots->Find(name);
-            if (!screenshot.isEmpty())
-                removed = RemoveFile(JoinPath(folder, screenshot), &reason);
-        }
-        if (removed)
-            removed = RemoveFile(JoinPath(folder, name), &reason);
+        // The screenshot goes first; a savegame whose screenshot stays, stays too.
+        const bool removed = std::all_of(save.Files.cbegin(), save.Files.cend(),
+                                         [&reason](const QString &path) { return RemoveFile(path, &reason); });
         if (!removed)
-            warn(name, reason);
+            warn(save.SaveName, reason);
     }
 }

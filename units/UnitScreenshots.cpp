@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace {
 QString BaseName(const QString &fileName)
@@ -82,4 +83,24 @@ QString TScreenshotFinder::Find(const QString &saveName) const
 QString FindScreenshotIn(const QString &folder, const QString &saveName, const QString &saveMask)
 {
     return TScreenshotFinder(folder, saveMask).Find(saveName);
+}
+
+QList<TSaveGameFiles> SaveGameFilesOf(const QString &folder, const QStringList &saveNames, bool withScreenshots,
+                                      const QString &saveMask)
+{
+    std::optional<TScreenshotFinder> screenshots;
+    if (withScreenshots)
+        screenshots.emplace(folder, saveMask);
+    QList<TSaveGameFiles> saves;
+    for (const QString &name : saveNames) {
+        TSaveGameFiles save{name, {}};
+        if (screenshots) {
+            const QString screenshot = screenshots->Find(name);
+            if (!screenshot.isEmpty())
+                save.Files << JoinPath(folder, screenshot);
+        }
+        save.Files << JoinPath(folder, name);
+        saves << save;
+    }
+    return saves;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,18 @@
 // is there. An exact "<name>.bmp" is preferred; the file name is returned, or
 // empty text when there is none.
 QString FindScreenshotIn(const QString &folder, const QString &saveName, const QString &saveMask);
+
+// One savegame's files in the order they are handled: its screenshot first, then itself.
+struct TSaveGameFiles
+{
+    QString SaveName;
+    QStringList Files; // full paths
+};
+
+// The files of each named savegame of the folder, with their screenshots when
+// withScreenshots. Pairs are taken from the folder as it is now, read once.
+QList<TSaveGameFiles> SaveGameFilesOf(const QString &folder, const QStringList &saveNames, bool withScreenshots,
+                                      const QString &saveMask);
 
 // The same for many savegames of one folder, which is read once.
 class TScreenshotFinder
