@@ -27,6 +27,7 @@ const TEditionProfile &Edition1Profile()
         p.DateColumn = 3;
         p.HasScreenshots = false;
         p.ClientSize = QSize(784, 477);
+        p.TypicalSaveName = "0123 - Before the bridge.TheCorvaneSave";
         p.SaveGameDir = &TOptions::Save1GameDir;
         p.isSaveGameDetect = &TOptions::isSave1GameDetect;
         return p;
@@ -43,6 +44,7 @@ const TEditionProfile &Edition2Profile()
         p.Columns = {"File", "Size", "Date"};
         p.HasScreenshots = true;
         p.ClientSize = QSize(964, 477);
+        p.TypicalSaveName = "QuickSave_00123.sav";
         p.SaveGameDir = &TOptions::Save2GameDir;
         p.isSaveGameDetect = &TOptions::isSave2GameDetect;
         return p;

@@ -21,6 +21,7 @@ struct TEditionProfile
     int DateColumn = 2;
     bool HasScreenshots = true;                 // preview, and screenshots deleted and archived with the savegame
     QSize ClientSize;                           // window client area at start, also its minimum
+    QString TypicalSaveName;                    // the file name of a typical savegame, for the window's width
     QString FolderLabel;                        // caption left of the folder box
     QString MissingFolderMessage;               // shown at start when the save folder is missing
     QString PickerTitle;                        // title of the save-folder picker

@@ -9,6 +9,7 @@
 #include "units/UnitBackup.h"
 #include "units/UnitDeleteSaves.h"
 #include "units/UnitDialogs.h"
+#include "units/UnitFormScale.h"
 #include "units/UnitHelpers.h"
 #include "units/UnitOptions.h"
 #include "units/UnitScreenshots.h"
@@ -27,12 +28,18 @@
 #include <QProgressBar>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTimeZone>
 
 namespace {
 const int InitialColumnWidth = 50;
+// The screenshot's own size, at which the preview shows it whatever the font.
+const QSize PreviewSize(640, 360);
+// A typical savegame's size and time, for the width a typical row needs.
+const qint64 TypicalSaveBytes = 999'999;
+const QDateTime TypicalSaveTime(QDate(2026, 12, 28), QTime(23, 58, 58));
 
 // The local clock's reading in whole seconds, as the Date column shows it.
 qint64 SecondsOnClock(const QDateTime &local)
@@ -64,8 +71,7 @@ TEcranMain::TEcranMain(const TEditionProfile &profile, QWidget *parent)
     for (int c = 0; c < fProfile.Columns.size(); ++c)
         list->setColumnWidth(c, InitialColumnWidth);
 
-    resize(fProfile.ClientSize);
-    setMinimumSize(fProfile.ClientSize);
+    ScaleToFont();
     if (const QScreen *s = screen())
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), s->availableGeometry()));
 
@@ -82,6 +88,7 @@ TEcranMain::TEcranMain(const TEditionProfile &profile, QWidget *parent)
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TEcranMain::ListViewSaveSelectionChanged);
     list->viewport()->installEventFilter(this);
+    AddShortcuts();
     // The keyboard's current cell stays in the first column, where the check box is,
     // so Space toggles the mark wherever in the row the player clicked.
     connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, [list](const QModelIndex &current) {
@@ -93,6 +100,71 @@ TEcranMain::TEcranMain(const TEditionProfile &profile, QWidget *parent)
 }
 
 TEcranMain::~TEcranMain() = default;
+
+void TEcranMain::ScaleToFont()
+{
+    // The window was drawn for 8-point Tahoma. With a wider font each designed length
+    // grows by as much, and the list at least so far that a typical row shows every
+    // column whole; the preview keeps the screenshot's own size.
+    QTreeWidget *list = ui->ListViewSave;
+    const QMargins margins = ui->LayoutWindow->contentsMargins();
+    const int middleSpacing = ui->LayoutMiddle->spacing();
+    const int preview = fProfile.HasScreenshots ? PreviewSize.width() : 0;
+    const int designList = fProfile.ClientSize.width() - preview - margins.left() - margins.right() -
+                           (fProfile.HasScreenshots ? middleSpacing : 0);
+
+    QStringList row{fProfile.TypicalSaveName};
+    if (fProfile.NameColumn >= 0)
+        row << SaveNameOf(fProfile.TypicalSaveName);
+    row << FormatSize(TypicalSaveBytes, 1) << DateTimeText(TypicalSaveTime, AppLocale(), DateTimeFormat(AppLocale()));
+    int rowWidth = 2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    for (int c = 0; c < row.size(); ++c)
+        rowWidth += ListCellWidth(list, row[c], c);
+    const double scale = std::max(FontWidthScale(font()), double(rowWidth) / designList);
+    fDesignScale = scale;
+
+    const auto scaled = [scale](int length) { return ScaledLength(length, scale); };
+    ui->LayoutWindow->setContentsMargins(scaled(margins.left()), scaled(margins.top()), scaled(margins.right()),
+                                         scaled(margins.bottom()));
+    for (QBoxLayout *layout :
+         std::initializer_list<QBoxLayout *>{ui->LayoutWindow, ui->LayoutFolder, ui->LayoutMiddle, ui->LayoutButtons})
+        layout->setSpacing(scaled(layout->spacing()));
+    ui->LayoutTotals->setHorizontalSpacing(scaled(ui->LayoutTotals->horizontalSpacing()));
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setMinimumWidth(scaled(button->minimumWidth()));
+    list->setMinimumSize(scaled(list->minimumWidth()), scaled(list->minimumHeight()));
+
+    // Everything but the preview grows: with screenshots, the height beside its 360 pixels too.
+    const int width = preview + scaled(fProfile.ClientSize.width() - preview);
+    const int fixedHeight = fProfile.HasScreenshots ? PreviewSize.height() : 0;
+    const int height = fixedHeight + scaled(fProfile.ClientSize.height() - fixedHeight);
+    resize(width, height);
+    setMinimumSize(width, height);
+}
+
+void TEcranMain::AddShortcuts()
+{
+    // Each key presses its button, so it does what the button does and nothing while
+    // the button is disabled; the button's tooltip names it.
+    const QList<QPair<QPushButton *, QKeySequence>> keys{
+        {ui->ButtonSelectAll, QKeySequence(Qt::CTRL | Qt::Key_A)},
+        {ui->ButtonSelectInvert, QKeySequence(Qt::CTRL | Qt::Key_I)},
+        {ui->ButtonRefresh, QKeySequence(Qt::Key_F5)},
+        {ui->ButtonDelete, QKeySequence(Qt::Key_Delete)},
+        {ui->ButtonBackup, QKeySequence(Qt::CTRL | Qt::Key_B)},
+        {ui->ButtonOptions, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {ui->ButtonExit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+    };
+    for (const auto &[button, sequence] : keys) {
+        auto *shortcut = new QShortcut(sequence, this);
+        connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+        button->setToolTip(
+            QStringLiteral("%1 (%2)").arg(button->text(), sequence.toString(QKeySequence::NativeText)));
+    }
+    // Where no window manager does it, Alt+F4 closes the window as its close box does.
+    auto *closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+}
 
 void TEcranMain::FormCreate()
 {

@@ -30,6 +30,8 @@ public:
     void DeleteCheckedSaves();
 
     const TEditionProfile &Profile() const { return fProfile; }
+    // How much the designed lengths grew for the window's font.
+    double DesignScale() const { return fDesignScale; }
     int PreviousItem() const { return fPreviousItem; }
 
 protected:
@@ -37,6 +39,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Grows the designed sizes for the window's font; see the definition.
+    void ScaleToFont();
+    void AddShortcuts();
     void FormCreate();
     void ButtonExitClick();
     void ButtonRefreshClick();
@@ -73,6 +78,7 @@ private:
 
     std::unique_ptr<Ui::TEcranMain> ui;
     const TEditionProfile &fProfile;
+    double fDesignScale = 1.0;
     int fPreviousItem = -1;
     QString fListedFolder;                       // the folder whose savegames the list shows
     bool fHoldCheckReports = false;              // marks set in bulk are accounted for once, afterwards

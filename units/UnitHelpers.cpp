@@ -182,14 +182,20 @@ int CellTextWidth(const QWidget *list, const QString &text)
 }
 } // namespace
 
-void AddListCell(QTreeWidget *list, QList<QTreeWidgetItem *> &rows, int row, int &column, const QString &text)
+int ListCellWidth(const QTreeWidget *list, const QString &text, int column)
 {
     int width = CellTextWidth(list, text) + 15;
-    if (column == 0) {
-        // The first column also holds the row's check box.
+    // The first column also holds the row's check box.
+    if (column == 0)
         width += list->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, list) + 8;
+    return width;
+}
+
+void AddListCell(QTreeWidget *list, QList<QTreeWidgetItem *> &rows, int row, int &column, const QString &text)
+{
+    const int width = ListCellWidth(list, text, column);
+    if (column == 0)
         rows.append(new TSaveListItem);
-    }
     if (width > list->columnWidth(column))
         list->setColumnWidth(column, width);
     rows[row]->setText(column, text);

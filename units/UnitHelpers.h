@@ -41,6 +41,9 @@ struct TDateTimeFormat
 TDateTimeFormat DateTimeFormat(const QLocale &locale);
 QString DateTimeText(const QDateTime &local, const QLocale &locale, const TDateTimeFormat &format);
 
+// The width a column needs to show the text whole: the text, 15 pixels, and in the
+// first column the row's check box.
+int ListCellWidth(const QTreeWidget *list, const QString &text, int column);
 // Adds one cell to the row being built: column 0 starts a new row (a TSaveListItem) in rows, the
 // others set the row's next column. The column widens to fit the text, never narrows.
 void AddListCell(QTreeWidget *list, QList<QTreeWidgetItem *> &rows, int row, int &column, const QString &text);

@@ -1,0 +1,313 @@
+#include "app/EditionProfile.h"
+#include "forms/FormMain.h"
+#include "platform/AppContext.h"
+#include "tests/support/DialogAnswerer.h"
+#include "tests/support/MainWindowProbe.h"
+#include "tests/support/SaveFolderBuilder.h"
+#include "tests/support/TempHome.h"
+#include "tests/support/WindowTools.h"
+#include "units/UnitOptions.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTreeWidget>
+#include <QtTest>
+
+// The window as a keyboard player meets it: every column readable at the start size,
+// the keys of desktop programs, and a visible row where Space acts.
+class tst_Keyboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void typicalRowShowsEveryColumn_data();
+    void typicalRowShowsEveryColumn();
+    void keysPressTheirButtons_data();
+    void keysPressTheirButtons();
+    void deleteKeyAsksFirst();
+    void keysOfDisabledButtonsDoNothing_data();
+    void keysOfDisabledButtonsDoNothing();
+    void backupKeyBacksUp();
+    void closeKeysCloseAsTheCloseBox_data();
+    void closeKeysCloseAsTheCloseBox();
+    void optionsKeyAndEscapeKeepChanges();
+    void tooltipsNameTheKeys();
+    void tabShowsTheRowSpaceActsOn();
+
+private:
+    void ShowWithSaves(int edition, int count);
+
+    std::unique_ptr<TTempHome> fHome;
+    std::unique_ptr<TSaveFolderBuilder> fSaves;
+    std::unique_ptr<TEcranMain> fWindow;
+};
+
+void tst_Keyboard::init()
+{
+    fHome = std::make_unique<TTempHome>();
+    fHome->InstallNoPreview();
+    AppOptions = TOptions();
+}
+
+void tst_Keyboard::cleanup()
+{
+    fWindow.reset();
+    fSaves.reset();
+    fHome.reset();
+    SetAppLocale(QLocale::c());
+    VerifyNoWindowShown();
+}
+
+void tst_Keyboard::ShowWithSaves(int edition, int count)
+{
+    fSaves = std::make_unique<TSaveFolderBuilder>(fHome->DetectedSaveDir(edition));
+    fSaves->SetScreenshotSize(QSize(64, 36));
+    fSaves->FillEdition(edition, count, 2000);
+    fWindow = ShowMainWindow(EditionProfile(edition));
+    QVERIFY(MakeActive(fWindow.get()));
+}
+
+void tst_Keyboard::typicalRowShowsEveryColumn_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("edition 2, C") << 2 << QLocale::c();
+    QTest::newRow("edition 2, English (US)") << 2 << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("edition 2, German") << 2 << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("edition 1, C") << 1 << QLocale::c();
+    QTest::newRow("edition 1, English (US)") << 1 << QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+// Many savegames of typical names, a size just under a megabyte and this year's
+// dates: at the start size the last column ends inside the list, and the window
+// still fits a 1366 x 768 screen with its frame and a task bar.
+void tst_Keyboard::typicalRowShowsEveryColumn()
+{
+    QFETCH(int, edition);
+    QFETCH(QLocale, locale);
+    SetAppLocale(locale);
+    TSaveFolderBuilder saves(fHome->DetectedSaveDir(edition));
+    for (int i = 0; i < 60; ++i) {
+        const QString number = QStringLiteral("%1").arg(100 + i, 5, 10, QLatin1Char('0'));
+        const QString name = edition == 2 ? "AutoSave_" + number + ".sav"
+                                          : number + " - Before the bridge.TheCorvaneSave";
+        saves.AddFile(name, 999'999, QDateTime(QDate(2026, 12, 28), QTime(23, 58, 58)).addDays(-i));
+    }
+    fWindow = ShowMainWindow(EditionProfile(edition));
+    QVERIFY(QTest::qWaitForWindowExposed(fWindow.get()));
+
+    const QTreeWidget *list = SaveList(fWindow.get());
+    QCOMPARE(list->topLevelItemCount(), 60);
+    const int last = list->columnCount() - 1;
+    const int rightEdge = list->header()->sectionViewportPosition(last) + list->columnWidth(last);
+    QVERIFY2(rightEdge <= list->viewport()->width(),
+             qPrintable(QStringLiteral("last column ends at %1, viewport is %2 wide (scale %3)")
+                            .arg(rightEdge)
+                            .arg(list->viewport()->width())
+                            .arg(fWindow->DesignScale())));
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+
+    QVERIFY(fWindow->DesignScale() >= 1.0);
+    QVERIFY2(fWindow->width() <= 1366 - 16 && fWindow->height() <= 768 - 48 - 32,
+             qPrintable(QStringLiteral("%1 x %2").arg(fWindow->width()).arg(fWindow->height())));
+    QCOMPARE(fWindow->minimumSize(), fWindow->size());
+    if (edition == 2) {
+        const QWidget *preview = FindControl<QWidget>(fWindow.get(), "img1");
+        QCOMPARE(preview->width(), 640);
+        QVERIFY(preview->height() >= 360);
+    }
+}
+
+void tst_Keyboard::keysPressTheirButtons_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QStringList>("checkedBefore");
+    QTest::addColumn<int>("checkedAfter");
+    QTest::newRow("Ctrl+A checks every row") << 2 << QKeySequence(Qt::CTRL | Qt::Key_A) << QStringList() << 6;
+    QTest::newRow("Ctrl+A, edition 1") << 1 << QKeySequence(Qt::CTRL | Qt::Key_A) << QStringList() << 6;
+    QTest::newRow("Ctrl+I inverts the marks")
+        << 2 << QKeySequence(Qt::CTRL | Qt::Key_I) << QStringList({"Save_0001.sav", "AutoSave_0002.sav"}) << 4;
+}
+
+void tst_Keyboard::keysPressTheirButtons()
+{
+    QFETCH(int, edition);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QStringList, checkedBefore);
+    QFETCH(int, checkedAfter);
+    ShowWithSaves(edition, 6);
+    QTreeWidget *list = SaveList(fWindow.get());
+    for (const QString &name : checkedBefore)
+        list->findItems(name, Qt::MatchExactly).first()->setCheckState(0, Qt::Checked);
+    list->setFocus();
+
+    QTest::keySequence(fWindow.get(), keys);
+    QCOMPARE(CheckedCaptions(list).size(), checkedAfter);
+    for (const QString &name : checkedBefore)
+        QVERIFY(!CheckedCaptions(list).contains(name));
+    QVERIFY(FindControl<QPushButton>(fWindow.get(), "ButtonDelete")->isEnabled());
+}
+
+void tst_Keyboard::deleteKeyAsksFirst()
+{
+    ShowWithSaves(2, 3);
+    QTreeWidget *list = SaveList(fWindow.get());
+    list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    const QString checked = list->topLevelItem(0)->text(0);
+    list->setFocus();
+
+    {
+        TDialogAnswerer answerer({"Don't delete"});
+        QTest::keyClick(list, Qt::Key_Delete);
+        QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure() + " seen " + QString::number(answerer.Seen().size())));
+        QCOMPARE(answerer.Seen().first().Title, "Confirmation");
+    }
+    QVERIFY(QFile::exists(fSaves->Path(checked)));
+    QVERIFY(MakeActive(fWindow.get())); // as the desktop gives the window back after a dialog
+
+    {
+        TDialogAnswerer answerer({"Confirm deletion"});
+        QTest::keyClick(list, Qt::Key_Delete);
+        QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure() + " seen " + QString::number(answerer.Seen().size())));
+    }
+    QTRY_VERIFY(!QFile::exists(fSaves->Path(checked)));
+    QCOMPARE(list->topLevelItemCount(), 2);
+}
+
+void tst_Keyboard::keysOfDisabledButtonsDoNothing_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Delete") << QKeySequence(Qt::Key_Delete);
+    QTest::newRow("Ctrl+B") << QKeySequence(Qt::CTRL | Qt::Key_B);
+}
+
+// Nothing is checked, so "Delete selected" and "Backup saves" are disabled: their
+// keys neither ask nor write anything.
+void tst_Keyboard::keysOfDisabledButtonsDoNothing()
+{
+    QFETCH(QKeySequence, keys);
+    AppOptions.isNoConfirm = true;
+    ShowWithSaves(2, 3);
+    AppOptions.isNoConfirm = true;
+    AppOptions.isBackupAsk = false;
+    AppOptions.BackupDir = fHome->Path();
+    QVERIFY(!FindControl<QPushButton>(fWindow.get(), "ButtonDelete")->isEnabled());
+
+    TDialogAnswerer answerer({}, 300);
+    QTest::keySequence(fWindow.get(), keys);
+    QTest::qWait(300);
+    QVERIFY(answerer.Seen().isEmpty());
+    QCOMPARE(SaveList(fWindow.get())->topLevelItemCount(), 3);
+    QCOMPARE(QDir(fHome->Path()).entryList({"*.zip"}), QStringList());
+}
+
+void tst_Keyboard::backupKeyBacksUp()
+{
+    ShowWithSaves(2, 3);
+    AppOptions.isBackupAsk = false;
+    AppOptions.isBackupNonDelete = true;
+    AppOptions.BackupDir = fHome->Path();
+    SaveList(fWindow.get())->topLevelItem(1)->setCheckState(0, Qt::Checked);
+
+    TDialogAnswerer answerer({"Ok"});
+    QTest::keySequence(fWindow.get(), QKeySequence(Qt::CTRL | Qt::Key_B));
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure() + " seen " + QString::number(answerer.Seen().size())));
+    QVERIFY(answerer.Seen().first().Texts.contains("Backup successful"));
+    QCOMPARE(QDir(fHome->Path()).entryList({"Corvane2Save_*.zip"}).size(), 1);
+}
+
+void tst_Keyboard::closeKeysCloseAsTheCloseBox_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Ctrl+Q") << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("Alt+F4") << QKeySequence(Qt::ALT | Qt::Key_F4);
+}
+
+void tst_Keyboard::closeKeysCloseAsTheCloseBox()
+{
+    QFETCH(QKeySequence, keys);
+    ShowWithSaves(2, 2);
+    AppOptions.isNoConfirm = true;
+    QTest::keySequence(fWindow.get(), keys);
+    QTRY_VERIFY(!fWindow->isVisible());
+    // Closed as the close box closes it: the settings are written.
+    QFile ini(fHome->ProgramDir() + "/options.ini");
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QVERIFY(ini.readAll().contains("isNoConfirm=1"));
+}
+
+// Ctrl+O opens the options; Escape closes them as "Exit" does, keeping every change.
+void tst_Keyboard::optionsKeyAndEscapeKeepChanges()
+{
+    ShowWithSaves(2, 2);
+    QVERIFY(!AppOptions.isNoConfirm);
+    bool escaped = false;
+    QTimer::singleShot(0, this, [&escaped] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), "Options");
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        auto *noConfirm = FindControl<QCheckBox>(dialog, "CheckBoxNoConfirm");
+        noConfirm->setFocus();
+        QTest::keyClick(noConfirm, Qt::Key_Space);
+        QVERIFY(noConfirm->isChecked());
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        escaped = true;
+    });
+    QTest::keySequence(fWindow.get(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    QVERIFY(escaped);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(AppOptions.isNoConfirm);
+}
+
+void tst_Keyboard::tooltipsNameTheKeys()
+{
+    ShowWithSaves(2, 1);
+    const QList<QPair<QString, QString>> expected{
+        {"ButtonSelectAll", "Select all (Ctrl+A)"}, {"ButtonSelectInvert", "Invert selection (Ctrl+I)"},
+        {"ButtonRefresh", "Refresh (F5)"},         {"ButtonDelete", "Delete selected (Del)"},
+        {"ButtonBackup", "Backup saves (Ctrl+B)"}, {"ButtonOptions", "Options (Ctrl+O)"},
+        {"ButtonExit", "Exit (Ctrl+Q)"},
+    };
+    for (const auto &[name, tip] : expected) {
+        const auto *button = FindControl<QPushButton>(fWindow.get(), name);
+        QCOMPARE(button->toolTip(), tip);
+        QVERIFY(!button->text().contains('('));
+    }
+}
+
+void tst_Keyboard::tabShowsTheRowSpaceActsOn()
+{
+    ShowWithSaves(2, 4);
+    AppOptions.isCheckOnSelect = false;
+    QTreeWidget *list = SaveList(fWindow.get());
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down); // the player walks the rows with the arrows,
+    QTest::keyClick(list, Qt::Key_Down);
+    QVERIFY(list->currentItem());
+    AppOptions.isCheckOnSelect = true;
+    fWindow->RefreshSaveList(); // and a rescan leaves no current row
+    QVERIFY(!list->currentItem());
+    FindControl<QPushButton>(fWindow.get(), "ButtonOptions")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // Options is last: Tab wraps to the list
+    QCOMPARE(QApplication::focusWidget(), list);
+
+    QVERIFY(list->currentItem());
+    QCOMPARE(list->currentItem(), list->topLevelItem(0));
+    QVERIFY(list->selectedItems().isEmpty());
+    QVERIFY(CheckedCaptions(list).isEmpty()); // showing the row checks nothing
+
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(CheckedCaptions(list), QStringList({list->topLevelItem(0)->text(0)}));
+}
+
+QTEST_MAIN(tst_Keyboard)
+#include "tst_Keyboard.moc"
