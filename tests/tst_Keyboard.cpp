@@ -95,8 +95,8 @@ void tst_Keyboard::typicalRowShowsEveryColumn()
     TSaveFolderBuilder saves(fHome->DetectedSaveDir(edition));
     for (int i = 0; i < 60; ++i) {
         const QString number = QStringLiteral("%1").arg(100 + i, 5, 10, QLatin1Char('0'));
-        const QString name = edition == 2 ? "AutoSave_" + number + ".sav"
-                                          : number + " - Before the bridge.TheCorvaneSave";
+        const QString name =
+            edition == 2 ? "AutoSave_" + number + ".sav" : number + " - Before the bridge.TheCorvaneSave";
         saves.AddFile(name, 999'999, QDateTime(QDate(2026, 12, 28), QTime(23, 58, 58)).addDays(-i));
     }
     fWindow = ShowMainWindow(EditionProfile(edition));
@@ -166,7 +166,7 @@ void tst_Keyboard::deleteKeyAsksFirst()
     {
         TDialogAnswerer answerer({"Don't delete"});
         QTest::keyClick(list, Qt::Key_Delete);
-        QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure() + " seen " + QString::number(answerer.Seen().size())));
+        QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
         QCOMPARE(answerer.Seen().first().Title, "Confirmation");
     }
     QVERIFY(QFile::exists(fSaves->Path(checked)));
@@ -175,7 +175,7 @@ void tst_Keyboard::deleteKeyAsksFirst()
     {
         TDialogAnswerer answerer({"Confirm deletion"});
         QTest::keyClick(list, Qt::Key_Delete);
-        QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure() + " seen " + QString::number(answerer.Seen().size())));
+        QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
     }
     QTRY_VERIFY(!QFile::exists(fSaves->Path(checked)));
     QCOMPARE(list->topLevelItemCount(), 2);
@@ -218,7 +218,7 @@ void tst_Keyboard::backupKeyBacksUp()
 
     TDialogAnswerer answerer({"Ok"});
     QTest::keySequence(fWindow.get(), QKeySequence(Qt::CTRL | Qt::Key_B));
-    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure() + " seen " + QString::number(answerer.Seen().size())));
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
     QVERIFY(answerer.Seen().first().Texts.contains("Backup successful"));
     QCOMPARE(QDir(fHome->Path()).entryList({"Corvane2Save_*.zip"}).size(), 1);
 }
@@ -272,9 +272,12 @@ void tst_Keyboard::tooltipsNameTheKeys()
 {
     ShowWithSaves(2, 1);
     const QList<QPair<QString, QString>> expected{
-        {"ButtonSelectAll", "Select all (Ctrl+A)"}, {"ButtonSelectInvert", "Invert selection (Ctrl+I)"},
-        {"ButtonRefresh", "Refresh (F5)"},         {"ButtonDelete", "Delete selected (Del)"},
-        {"ButtonBackup", "Backup saves (Ctrl+B)"}, {"ButtonOptions", "Options (Ctrl+O)"},
+        {"ButtonSelectAll", "Select all (Ctrl+A)"},
+        {"ButtonSelectInvert", "Invert selection (Ctrl+I)"},
+        {"ButtonRefresh", "Refresh (F5)"},
+        {"ButtonDelete", "Delete selected (Del)"},
+        {"ButtonBackup", "Backup saves (Ctrl+B)"},
+        {"ButtonOptions", "Options (Ctrl+O)"},
         {"ButtonExit", "Exit (Ctrl+Q)"},
     };
     for (const auto &[name, tip] : expected) {
