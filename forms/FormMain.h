@@ -43,6 +43,7 @@ private:
     void ButtonBrowseClick();
     void ButtonDeleteClick();
     void ButtonBackupClick();
+    void ButtonRestoreClick();
     void ButtonOptionsClick();
     void ButtonSelectAllClick();
     void ButtonSelectInvertClick();

@@ -59,12 +59,23 @@ TScreenshotFinder::TScreenshotFinder(const QString &folder, const QString &saveM
                     QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         it.next();
-        const QString name = it.fileName();
-        if (QDir::match(saveMask, name) && !IsPlainFolder(it.fileInfo()))
-            fSaves << name;
-        if (name.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) && !IsPlainFolder(it.fileInfo()))
-            fPictures << name;
+        if (!IsPlainFolder(it.fileInfo()))
+            Add(it.fileName(), saveMask);
     }
+}
+
+TScreenshotFinder::TScreenshotFinder(const QStringList &fileNames, const QString &saveMask)
+{
+    for (const QString &name : fileNames)
+        Add(name, saveMask);
+}
+
+void TScreenshotFinder::Add(const QString &fileName, const QString &saveMask)
+{
+    if (QDir::match(saveMask, fileName))
+        fSaves << fileName;
+    if (fileName.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
+        fPictures << fileName;
 }
 
 QString TScreenshotFinder::Find(const QString &saveName) const

@@ -29,9 +29,13 @@ class TScreenshotFinder
 {
 public:
     TScreenshotFinder(const QString &folder, const QString &saveMask);
+    // The same over a listing of file names, such as the entries of an archive.
+    TScreenshotFinder(const QStringList &fileNames, const QString &saveMask);
     QString Find(const QString &saveName) const;
 
 private:
+    void Add(const QString &fileName, const QString &saveMask);
+
     QStringList fPictures;
     QStringList fSaves;
 };
