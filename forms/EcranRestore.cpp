@@ -18,6 +18,8 @@
 #include <QImage>
 #include <QProgressBar>
 #include <QScopedValueRollback>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -115,12 +117,29 @@ bool TFormRestore::Open(const QString &archivePath)
     ui->LabelIgnored->setText(IgnoredNote(fContents.Ignored));
     ui->LabelIgnored->setVisible(fContents.Ignored > 0);
     RefreshRestoreList();
+    FitToColumns();
     QTreeWidget *list = ui->ListViewRestore;
     if (list->topLevelItemCount() > 0)
         list->setCurrentItem(list->topLevelItem(0));
     else
         ListViewRestoreSelectItem(); // the preview shows that there is none
     return true;
+}
+
+void TFormRestore::FitToColumns()
+{
+    // Every column in sight beside the picture, as far as the screen allows.
+    const QTreeWidget *list = ui->ListViewRestore;
+    int columns = 0;
+    for (int c = 0; c < list->columnCount(); ++c)
+        columns += list->columnWidth(c);
+    const QMargins margins = layout()->contentsMargins();
+    int wanted = margins.left() + margins.right() + columns + 2 * list->frameWidth() +
+                 list->verticalScrollBar()->sizeHint().width();
+    if (ui->ImagePreview)
+        wanted += std::max(0, ui->LayoutMiddle->spacing()) + ui->ImagePreview->maximumWidth();
+    const int room = screen() ? screen()->availableGeometry().width() : wanted;
+    resize(std::clamp(wanted, width(), std::max(width(), room)), height());
 }
 
 void TFormRestore::RefreshRestoreList()

@@ -45,6 +45,8 @@ private:
     // Compares every savegame with the save folder, off the GUI thread, and lists
     // them anew with the marks that their status gives.
     void RefreshRestoreList();
+    // Widens the window so that the list shows all its columns.
+    void FitToColumns();
     // The checked rows in list order, less the newer savegames that the player keeps.
     QList<TRestoreItem> ChosenItems() const;
     int SaveIndexOf(const QTreeWidgetItem *item) const;

@@ -116,12 +116,13 @@ quint64 RestoreSize(const QList<TRestoreItem> &items)
 }
 
 TRestoreJob::TRestoreJob(const QString &archivePath, const QString &folder, const QList<TRestoreItem> &items,
-                         bool withScreenshots, const QString &saveMask)
+                         bool withScreenshots, const QString &saveMask, TTrashFile trash)
     : fArchivePath(archivePath)
     , fFolder(folder)
     , fItems(items)
     , fWithScreenshots(withScreenshots)
     , fSaveMask(saveMask)
+    , fTrash(std::move(trash))
 {
 }
 
@@ -211,7 +212,8 @@ bool TRestoreJob::RestoreOne(TZipReader &zip, const TRestoreItem &item, QString 
             return false;
         }
         QString error;
-        if (!MoveToRecycleBin(path, &error)) {
+        // Into the trash whatever the deleting setting says: restoring never loses a file.
+        if (!(fTrash ? fTrash(path, &error) : MoveToRecycleBin(path, &error))) {
             QFile::remove(keep);
             *reason = QStringLiteral("Cannot move \"%1\" to the trash, so it was kept: %2")
                           .arg(QFileInfo(path).fileName(), error);

@@ -29,8 +29,12 @@ quint64 RestoreSize(const QList<TRestoreItem> &items);
 class TRestoreJob
 {
 public:
+    // Moves a replaced file into the trash; false, with the reason in error, when it stays.
+    using TTrashFile = std::function<bool(const QString &path, QString *error)>;
+
+    // trash: the desktop's trash when empty.
     TRestoreJob(const QString &archivePath, const QString &folder, const QList<TRestoreItem> &items,
-                bool withScreenshots, const QString &saveMask);
+                bool withScreenshots, const QString &saveMask, TTrashFile trash = {});
 
     // Runs the whole restore; may run on another thread. progress(n) tells how many
     // savegames are done, from that thread. True when every savegame was restored.
@@ -47,6 +51,7 @@ private:
     QList<TRestoreItem> fItems;
     bool fWithScreenshots;
     QString fSaveMask;
+    TTrashFile fTrash;
     int fRestored = 0;
     QStringList fFailures;
 };
