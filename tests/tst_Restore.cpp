@@ -120,6 +120,7 @@ private slots:
     void hostileEntriesAreNotOffered();
     void damagedEntryLeavesNothing_data();
     void damagedEntryLeavesNothing();
+    void declaredSizeBoundsTheWrite();
     void unreadableArchive_data();
     void unreadableArchive();
     void freeSpaceIsChecked_data();
@@ -624,6 +625,30 @@ void tst_Restore::damagedEntryLeavesNothing()
     QCOMPARE(FileContents(fSaves->Path("bad.bmp")), pictureBefore);
     QCOMPARE(TrashedContents(fSaves->Path("bad.sav")), QList<QByteArray>());
     QCOMPARE(TrashedContents(fSaves->Path("bad.bmp")), QList<QByteArray>());
+}
+
+void tst_Restore::declaredSizeBoundsTheWrite()
+{
+    // The archive declares a thousand bytes and holds four million: no more than the
+    // declared size is written, and that savegame is not restored.
+    MakeZip({{"liar.sav", QByteArray(4'000'000, 'z'), SaveTime()}, {"honest.sav", "honest", SaveTime()}});
+    QVERIFY(SetDeclaredSize(fArchive, "liar.sav", 1000));
+    OpenRestore();
+    QCOMPARE(Rows(), QStringList({"honest.sav [x] ", "liar.sav [x] "}));
+    QCOMPARE(Row("liar.sav")->text(1), "1.0 KB");
+
+    TDialogAnswerer answerer({"Ok"});
+    {
+        // Writing on past the declared size would run into this limit instead.
+        TFileSizeLimit limit(64 * 1024);
+        QVERIFY(limit.Active());
+        ClickRestore();
+    }
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    QCOMPARE(answerer.Seen().first().Texts.join('\n'),
+             "Restored 1 savegame.\n\nUnable to restore 1 savegame:\nliar.sav: \"liar.sav\" in the archive holds more "
+             "data than it declares");
+    QCOMPARE(FolderEntries(Saves()), QStringList({"honest.sav"}));
 }
 
 void tst_Restore::unreadableArchive_data()

@@ -23,8 +23,9 @@ TArchivedSaves ArchivedSavesOf(const QList<TZipEntry> &entries, const QString &s
     TArchivedSaves found;
     const TScreenshotFinder screenshots(withScreenshots ? names : QStringList(), saveMask);
     QSet<QString> paired;
+    const QRegularExpression mask = SaveMaskPattern(saveMask);
     for (const QString &name : std::as_const(names)) {
-        if (!QDir::match(saveMask, name))
+        if (!mask.match(name).hasMatch())
             continue;
         TArchivedSave save{entries.at(latest.value(name)), std::nullopt};
         const QString screenshot = screenshots.Find(name);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -34,11 +36,20 @@ public:
     QString Find(const QString &saveName) const;
 
 private:
-    void Add(const QString &fileName, const QString &saveMask);
+    // A name after its case-folded form, by which the lists are sorted: the names
+    // that begin with a savegame's base name then stand together, found in one search.
+    using TName = QPair<QString, QString>;
 
-    QStringList fPictures;
-    QStringList fSaves;
+    void Add(const QString &fileName, const QRegularExpression &saveMask);
+    void Sort();
+    static QStringList Beginning(const QList<TName> &names, const QString &base);
+
+    QList<TName> fPictures;
+    QList<TName> fSaves;
 };
+
+// Whether the file name matches the mask ("*.sav"), case aside, as the folder search matches it.
+QRegularExpression SaveMaskPattern(const QString &saveMask);
 
 // The choice itself: pictures are the candidate ".bmp" names, saveNames every
 // savegame of the folder.

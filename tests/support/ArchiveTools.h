@@ -29,3 +29,8 @@ constexpr qint64 FolderAttributes = (qint64(040755) << 16) | 0x10;
 // Replaces the first occurrence of from by to (of the same length) in the file's
 // bytes, as a damaged disk or transfer would; false when from is not found.
 bool PatchFile(const QString &path, const QByteArray &from, const QByteArray &to);
+
+// Makes the archive declare another size for the entry's data, in its local header
+// and in the central directory alike, as a lying archive would; false when the
+// entry is not found.
+bool SetDeclaredSize(const QString &archive, const QString &entryName, quint32 size);
