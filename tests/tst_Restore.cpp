@@ -770,18 +770,12 @@ void tst_Restore::trashThatRefusesKeepsTheFile()
     OpenRestore();
     QCOMPARE(Rows(), QStringList({"new.sav [x] ", "old.sav [x] Older"}));
 
-    const QString trash = fHome->TrashDir();
-    if (QFileInfo::exists(trash))
-        QVERIFY(QDir().rename(trash, trash + ".aside"));
-    QFile block(trash);
-    QVERIFY(block.open(QIODevice::WriteOnly));
-    block.close();
     TDialogAnswerer answerer({"Ok"});
-    ClickRestore();
-    QFile::remove(trash);
-    if (QFileInfo::exists(trash + ".aside"))
-        QVERIFY(QDir().rename(trash + ".aside", trash));
-
+    {
+        const TBlockedTrash blocked(fHome->TrashDir());
+        QVERIFY(blocked.Active());
+        ClickRestore();
+    }
     QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
     QCOMPARE(answerer.Seen().first().Title, WarningTitle);
     const QString text = answerer.Seen().first().Texts.join('\n');

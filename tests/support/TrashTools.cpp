@@ -1,6 +1,7 @@
 #include "tests/support/TrashTools.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -101,4 +102,20 @@ QList<QByteArray> TrashedContents(const QString &originalPath)
         }
     }
     return contents;
+}
+
+TBlockedTrash::TBlockedTrash(const QString &trashDir)
+    : fTrashDir(trashDir)
+{
+    if (QFileInfo::exists(fTrashDir) && !QDir().rename(fTrashDir, fTrashDir + ".aside"))
+        return;
+    QFile block(fTrashDir);
+    fActive = block.open(QIODevice::WriteOnly);
+}
+
+TBlockedTrash::~TBlockedTrash()
+{
+    QFile::remove(fTrashDir);
+    if (QFileInfo::exists(fTrashDir + ".aside"))
+        QDir().rename(fTrashDir + ".aside", fTrashDir);
 }
