@@ -123,6 +123,8 @@ private slots:
     void declaredSizeBoundsTheWrite();
     void unreadableArchive_data();
     void unreadableArchive();
+    void missingSaveFolderIsReported();
+    void archiveOfTheOtherGame();
     void freeSpaceIsChecked_data();
     void freeSpaceIsChecked();
     void fullDiskLeavesNothing();
@@ -693,6 +695,39 @@ void tst_Restore::unreadableArchive()
     QVERIFY2(text.section("\n\n", 1).trimmed().size() > 3 && text.contains(reason), qPrintable(text));
     QVERIFY(!restore.isVisible());
     QCOMPARE(FolderEntries(Saves()), before);
+}
+
+void tst_Restore::missingSaveFolderIsReported()
+{
+    // Without a save folder (the main window found none) there is nowhere to restore to.
+    MakeZip({{"a.sav", "archived", SaveTime()}});
+    for (const QString &folder : {QString(), fHome->Path() + "/No such folder"}) {
+        TDialogAnswerer answerer({"Ok"});
+        TFormRestore restore(Profile(), folder, nullptr);
+        QVERIFY(!restore.Open(fArchive));
+        QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+        QCOMPARE(answerer.Seen().first().Title, ErrorTitle);
+        QCOMPARE(answerer.Seen().first().Texts,
+                 QStringList({"Unable to detect your Corvane 2 save directory, please manually select it"}));
+    }
+    QVERIFY(!QFileInfo::exists(fHome->Path() + "/No such folder"));
+    QVERIFY(!QFileInfo::exists("/a.sav"));
+}
+
+void tst_Restore::archiveOfTheOtherGame()
+{
+    // A backup of the first game opened in the second: nothing to offer, and the note says why.
+    fEdition = 1;
+    MakeArchive(wrBackup, SampleSaves(1));
+    fEdition = 2;
+    OpenRestore();
+    QCOMPARE(Rows(), QStringList());
+    QVERIFY(!Button("ButtonRestoreSelected")->isEnabled());
+    QCOMPARE(FindControl<QLabel>(fRestore.get(), "LabelIgnored")->text(),
+             "2 other entries are not savegames of this game and are not shown");
+    QCOMPARE(
+        FindControl<QLabel>(fRestore.get(), "ImagePreview")->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+        NoPreviewImage(*fHome));
 }
 
 void tst_Restore::freeSpaceIsChecked_data()
