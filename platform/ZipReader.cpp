@@ -64,6 +64,8 @@ bool TZipReader::Fail(const QString &what)
 
 bool TZipReader::Open(const QString &path)
 {
+    if (fZip)
+        zip_discard(fZip);
     fEntries.clear();
     int code = 0;
     // Consistency checks on: a local header that disagrees with the central directory
