@@ -469,6 +469,7 @@ void tst_Restore::comparesWithTheSaveFolder()
 {
     QFETCH(QString, answer);
     const bool replace = answer == "Replace";
+    AppOptions.isUsingTrash = false; // deleting would be for good; replaced files go to the trash all the same
     const QDateTime t = SaveTime();
     const auto picture = [this](const QString &name, QColor colour) {
         return FileContents(fSource->AddScreenshot(name, colour, QSize(4, 4)));
