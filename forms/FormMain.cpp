@@ -3,6 +3,7 @@
 
 #include "forms/EcranMessageProgress.h"
 #include "forms/EcranOptions.h"
+#include "forms/EcranRestore.h"
 #include "platform/AppContext.h"
 #include "platform/ErrorReport.h"
 #include "platform/InputBlocker.h"
@@ -80,6 +81,7 @@ TEcranMain::TEcranMain(const TEditionProfile &profile, QWidget *parent)
     connect(ui->ButtonBrowse, &QPushButton::clicked, this, &TEcranMain::ButtonBrowseClick);
     connect(ui->ButtonDelete, &QPushButton::clicked, this, &TEcranMain::ButtonDeleteClick);
     connect(ui->ButtonBackup, &QPushButton::clicked, this, &TEcranMain::ButtonBackupClick);
+    connect(ui->ButtonRestore, &QPushButton::clicked, this, &TEcranMain::ButtonRestoreClick);
     connect(ui->ButtonOptions, &QPushButton::clicked, this, &TEcranMain::ButtonOptionsClick);
     connect(ui->ButtonSelectAll, &QPushButton::clicked, this, &TEcranMain::ButtonSelectAllClick);
     connect(ui->ButtonSelectInvert, &QPushButton::clicked, this, &TEcranMain::ButtonSelectInvertClick);
@@ -534,6 +536,19 @@ void TEcranMain::ButtonBackupClick()
         ReportPlatformError(this, error);
         ShowError("Unable to create backup of savegames");
     }
+}
+
+void TEcranMain::ButtonRestoreClick()
+{
+    const QString start = QFileInfo(AppOptions.BackupDir).isDir() ? AppOptions.BackupDir : GetDocumentsDir();
+    const QString archive = QFileDialog::getOpenFileName(this, QStringLiteral("Choose a backup archive"), start,
+                                                         QStringLiteral("Backup archives (*.zip)"));
+    if (archive.isEmpty())
+        return;
+    TFormRestore restore(fProfile, fListedFolder, this);
+    connect(&restore, &TFormRestore::SavesRestored, this, &TEcranMain::RefreshSaveList);
+    if (restore.Open(archive))
+        restore.exec();
 }
 
 void TEcranMain::ButtonOptionsClick()

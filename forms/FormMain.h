@@ -48,6 +48,7 @@ private:
     void ButtonBrowseClick();
     void ButtonDeleteClick();
     void ButtonBackupClick();
+    void ButtonRestoreClick();
     void ButtonOptionsClick();
     void ButtonSelectAllClick();
     void ButtonSelectInvertClick();

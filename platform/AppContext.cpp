@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QStorageInfo>
 
 namespace {
 QString gProgramDirOverride;
@@ -9,6 +10,7 @@ QLocale gLocale = QLocale::system();
 QDateTime gFixedNow;
 bool gTerminateRequested = false;
 std::function<void()> gTerminateHandler;
+std::function<qint64(const QString &)> gFreeDiskSpace;
 } // namespace
 
 QString ProgramDir()
@@ -41,6 +43,19 @@ QDateTime CurrentDateTime()
 void SetClockForTesting(const QDateTime &now)
 {
     gFixedNow = now;
+}
+
+qint64 FreeDiskSpace(const QString &folder)
+{
+    if (gFreeDiskSpace)
+        return gFreeDiskSpace(folder);
+    const QStorageInfo storage(folder);
+    return storage.isValid() && storage.isReady() ? storage.bytesAvailable() : -1;
+}
+
+void SetFreeDiskSpaceForTesting(std::function<qint64(const QString &)> query)
+{
+    gFreeDiskSpace = std::move(query);
 }
 
 void RequestTerminate()

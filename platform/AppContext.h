@@ -22,6 +22,11 @@ void SetAppLocale(const QLocale &locale);
 QDateTime CurrentDateTime();
 void SetClockForTesting(const QDateTime &now); // invalid restores the real clock
 
+// Bytes that this user may still write on the disk that holds the folder, -1 when
+// that cannot be told; tests give another answer.
+qint64 FreeDiskSpace(const QString &folder);
+void SetFreeDiskSpaceForTesting(std::function<qint64(const QString &)> query); // null restores the real one
+
 // Asks the message loop to end at its next turn; the caller's code path runs on.
 void RequestTerminate();
 bool TerminateRequested();

@@ -1,5 +1,7 @@
 #include "platform/ZipArchive.h"
 
+#include "platform/FileChecksum.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,32 +10,8 @@
 #include <zlib.h>
 
 namespace {
-// The file's size and CRC-32 as it is on disk now.
-bool FileChecksum(const QString &path, quint64 *size, quint32 *crc, QString *error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString());
-        return false;
-    }
-    uLong sum = crc32(0L, Z_NULL, 0);
-    quint64 total = 0;
-    QByteArray buffer(1 << 20, Qt::Uninitialized);
-    for (;;) {
-        const qint64 n = file.read(buffer.data(), buffer.size());
-        if (n < 0) {
-            *error = QStringLiteral("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString());
-            return false;
-        }
-        if (n == 0)
-            break;
-        sum = crc32(sum, reinterpret_cast<const Bytef *>(buffer.constData()), uInt(n));
-        total += quint64(n);
-    }
-    *size = total;
-    *crc = quint32(sum);
-    return true;
-}
+// Info-ZIP's "UT" extra field: flags, then the modification time in seconds since 1970 (UTC).
+const zip_uint16_t ExtendedTimestampId = 0x5455;
 
 QString ZipErrorText(zip_error_t *error)
 {
@@ -99,6 +77,16 @@ bool TZipArchive::Add(const QStringList &paths)
         }
         // The strongest Deflate, which every ZIP reader takes.
         zip_set_file_compression(fZip, zip_uint64_t(index), ZIP_CM_DEFLATE, 9);
+        // libzip keeps only the DOS time: local, in steps of two seconds. The extended
+        // timestamp beside it brings the file's exact time back on any computer.
+        const qint64 modified = QFileInfo(path).lastModified().toSecsSinceEpoch();
+        if (modified >= 0 && modified <= qint64(0xFFFFFFFFu)) {
+            const auto t = quint32(modified);
+            const zip_uint8_t field[5] = {1, zip_uint8_t(t), zip_uint8_t(t >> 8), zip_uint8_t(t >> 16),
+                                          zip_uint8_t(t >> 24)};
+            zip_file_extra_field_set(fZip, zip_uint64_t(index), ExtendedTimestampId, ZIP_EXTRA_FIELD_NEW, field,
+                                     sizeof field, ZIP_FL_LOCAL | ZIP_FL_CENTRAL);
+        }
     }
     return true;
 }

@@ -11,7 +11,7 @@ typedef struct zip zip_t;
 
 // A ZIP archive written through libzip. Open() opens an existing archive or
 // starts a new one; each Add() stages one addition (the files under their plain
-// names, best compression); Close() writes everything at once, beside the old
+// names, best compression, exact modification times); Close() writes everything at once, beside the old
 // archive and renamed over it, so a failure leaves the old archive as it was
 // and no half-written one behind. Failures carry a readable reason.
 class TZipArchive

@@ -3,8 +3,10 @@
 #include "forms/FormMain.h"
 #include "platform/AppContext.h"
 #include "tests/support/DialogAnswerer.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/FileTools.h"
 #include "tests/support/MainWindowProbe.h"
+#include "tests/support/ProgressWatcher.h"
 #include "tests/support/SaveFolderBuilder.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/WindowTools.h"
@@ -25,8 +27,6 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <memory>
@@ -105,79 +105,6 @@ bool MakeArchive(const QString &archive, const QStringList &files)
     zip.start("zip", QStringList({"-j", "-q", archive}) + files);
     return zip.waitForFinished(60000) && zip.exitStatus() == QProcess::NormalExit && zip.exitCode() == 0;
 }
-
-// A full disk, as far as this process can tell: files cannot grow past the limit.
-// SIGXFSZ is ignored, so a write beyond it fails with EFBIG instead of ending the
-// process. Undone on destruction.
-class TFileSizeLimit
-{
-public:
-    explicit TFileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &fSaved);
-        fSavedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = fSaved;
-        limit.rlim_cur = bytes;
-        fActive = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~TFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &fSaved);
-        std::signal(SIGXFSZ, fSavedHandler);
-    }
-    TFileSizeLimit(const TFileSizeLimit &) = delete;
-    TFileSizeLimit &operator=(const TFileSizeLimit &) = delete;
-
-    bool Active() const { return fActive; }
-
-private:
-    rlimit fSaved{};
-    void (*fSavedHandler)(int) = SIG_DFL;
-    bool fActive = false;
-};
-
-// Notes every progress window as it shows, and follows its bar. An action set in
-// WhileShown runs once from the event loop that the window's user runs next.
-class TProgressWatcher : public QObject
-{
-public:
-    struct TShown
-    {
-        QString Title;
-        QString Info;
-        int Minimum = 0;
-        int Maximum = 0;
-        int Highest = 0;
-        bool CancelEnabled = true;
-        bool Modal = true;
-    };
-
-    TProgressWatcher() { qApp->installEventFilter(this); }
-    ~TProgressWatcher() override { qApp->removeEventFilter(this); }
-
-    QList<TShown> Shown;
-    std::function<void(TFormEcrMesProgress *)> WhileShown;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Show)
-            return false;
-        auto *window = qobject_cast<TFormEcrMesProgress *>(watched);
-        if (!window)
-            return false;
-        const QProgressBar *bar = window->ProgressBar1;
-        Shown.append({window->windowTitle(), window->LabelSelectInfo->text(), bar->minimum(), bar->maximum(),
-                      bar->value(), window->ButtonCancel->isEnabled(),
-                      window->isModal() || QApplication::activeModalWidget() == window});
-        const qsizetype index = Shown.size() - 1;
-        connect(bar, &QProgressBar::valueChanged, this,
-                [this, index](int value) { Shown[index].Highest = std::max(Shown[index].Highest, value); });
-        if (WhileShown)
-            QTimer::singleShot(0, window, [this, window] { WhileShown(window); });
-        return false;
-    }
-};
 
 enum TFault {
     faUnreadableSave,

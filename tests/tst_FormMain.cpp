@@ -267,13 +267,13 @@ void tst_FormMain::tabOrder()
     QVERIFY(MakeActive(fWindow.get()));
     Control<QTreeWidget>("ListViewSave")->setFocus();
     QStringList order;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 11; ++i) {
         order << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(order,
-             QStringList({"ListViewSave", "EditSaveDirectory", "ButtonBrowse", "ButtonSelectAll", "ButtonSelectInvert",
-                          "ButtonDelete", "ButtonRefresh", "ButtonExit", "ButtonBackup", "ButtonOptions"}));
+    QCOMPARE(order, QStringList({"ListViewSave", "EditSaveDirectory", "ButtonBrowse", "ButtonSelectAll",
+                                 "ButtonSelectInvert", "ButtonDelete", "ButtonRefresh", "ButtonExit", "ButtonBackup",
+                                 "ButtonRestore", "ButtonOptions"}));
 }
 
 void tst_FormMain::controlsHaveAccessibleNames_data()
@@ -299,6 +299,7 @@ void tst_FormMain::controlsHaveAccessibleNames()
                                                {"ButtonDelete", "Delete selected"},
                                                {"ButtonBackup", "Backup saves"},
                                                {"ButtonRefresh", "Refresh"},
+                                               {"ButtonRestore", "Restore backup"},
                                                {"ButtonOptions", "Options"},
                                                {"ButtonExit", "Exit"},
                                                {"lbl3", "Total game size:"},

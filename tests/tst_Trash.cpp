@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 dev_t DeviceOf(const QString &path)
@@ -117,14 +118,11 @@ void tst_Trash::fileWithoutUsableTrashStays()
 {
     QFETCH(QString, where);
     QString path;
-    bool blocked = false;
+    std::optional<TBlockedTrash> blocked;
     if (where == "home") {
         path = fSaves->AddFile("Blocked.sav", 300);
-        if (QFileInfo::exists(fHome->TrashDir()))
-            QVERIFY(QDir().rename(fHome->TrashDir(), fHome->TrashDir() + ".aside"));
-        QFile block(fHome->TrashDir());
-        QVERIFY(block.open(QIODevice::WriteOnly));
-        blocked = true;
+        blocked.emplace(fHome->TrashDir());
+        QVERIFY(blocked->Active());
     } else {
         if (!QFileInfo(where).isDir() || !QFileInfo(where).isWritable() || DeviceOf(where) == DeviceOf(fHome->Path()))
             QSKIP("/dev/shm is no writable file system of its own here");
@@ -135,11 +133,7 @@ void tst_Trash::fileWithoutUsableTrashStays()
 
     QString error;
     const bool trashed = MoveToRecycleBin(path, &error);
-    if (blocked) {
-        QFile::remove(fHome->TrashDir());
-        if (QFileInfo::exists(fHome->TrashDir() + ".aside"))
-            QDir().rename(fHome->TrashDir() + ".aside", fHome->TrashDir());
-    }
+    blocked.reset();
     QVERIFY(!trashed);
     QVERIFY(!error.trimmed().isEmpty());
     QCOMPARE(FileContents(path), before);

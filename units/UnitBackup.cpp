@@ -1,16 +1,13 @@
 #include "units/UnitBackup.h"
 
+#include "platform/BackgroundTask.h"
 #include "platform/ZipArchive.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QThread>
-#include <QTimer>
 
-#include <atomic>
 #include <cmath>
 #include <filesystem>
 
@@ -149,19 +146,5 @@ bool TBackupJob::Write(const std::function<void(int)> &progress)
 
 bool RunInBackground(TBackupJob &job, const std::function<void(int)> &progress)
 {
-    std::atomic<int> done{0};
-    bool result = false;
-    QEventLoop loop;
-    QThread *worker = QThread::create([&] { result = job.Run([&done](int n) { done = n; }); });
-    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
-    // The window follows the job ten times a second and more, however long one file takes.
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] { progress(done); });
-    poll.start(50);
-    worker->start();
-    loop.exec();
-    worker->wait();
-    delete worker;
-    progress(done);
-    return result;
+    return RunInBackground([&job](const TStepReport &report) { return job.Run(report); }, progress);
 }

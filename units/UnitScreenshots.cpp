@@ -51,33 +51,66 @@ QString PickScreenshot(const QString &saveName, const QStringList &pictures, con
     return ours.first();
 }
 
+QRegularExpression SaveMaskPattern(const QString &saveMask)
+{
+    return QRegularExpression::fromWildcard(saveMask, Qt::CaseInsensitive);
+}
+
 TScreenshotFinder::TScreenshotFinder(const QString &folder, const QString &saveMask)
 {
     // Names are matched here rather than by a search pattern, so brackets or
     // wildcards in a savegame's name are taken as they stand.
+    const QRegularExpression mask = SaveMaskPattern(saveMask);
     QDirIterator it(folder.isEmpty() ? QStringLiteral("/") : folder,
                     QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         it.next();
-        const QString name = it.fileName();
-        if (QDir::match(saveMask, name) && !IsPlainFolder(it.fileInfo()))
-            fSaves << name;
-        if (name.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) && !IsPlainFolder(it.fileInfo()))
-            fPictures << name;
+        if (!IsPlainFolder(it.fileInfo()))
+            Add(it.fileName(), mask);
     }
+    Sort();
+}
+
+TScreenshotFinder::TScreenshotFinder(const QStringList &fileNames, const QString &saveMask)
+{
+    const QRegularExpression mask = SaveMaskPattern(saveMask);
+    for (const QString &name : fileNames)
+        Add(name, mask);
+    Sort();
+}
+
+void TScreenshotFinder::Add(const QString &fileName, const QRegularExpression &saveMask)
+{
+    if (saveMask.match(fileName).hasMatch())
+        fSaves.append({fileName.toCaseFolded(), fileName});
+    if (fileName.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
+        fPictures.append({fileName.toCaseFolded(), fileName});
+}
+
+void TScreenshotFinder::Sort()
+{
+    std::sort(fSaves.begin(), fSaves.end());
+    std::sort(fPictures.begin(), fPictures.end());
+}
+
+QStringList TScreenshotFinder::Beginning(const QList<TName> &names, const QString &base)
+{
+    const QString folded = base.toCaseFolded();
+    QStringList found;
+    auto it = std::lower_bound(names.cbegin(), names.cend(), folded,
+                               [](const TName &name, const QString &key) { return name.first < key; });
+    for (; it != names.cend() && it->first.startsWith(folded); ++it)
+        found << it->second;
+    return found;
 }
 
 QString TScreenshotFinder::Find(const QString &saveName) const
 {
     const QString base = BaseName(saveName);
-    const auto begins = [&base](const QString &name) { return name.startsWith(base, Qt::CaseInsensitive); };
-    QStringList pictures;
-    std::copy_if(fPictures.cbegin(), fPictures.cend(), std::back_inserter(pictures), begins);
+    const QStringList pictures = Beginning(fPictures, base);
     if (pictures.isEmpty())
         return QString();
-    QStringList saves;
-    std::copy_if(fSaves.cbegin(), fSaves.cend(), std::back_inserter(saves), begins);
-    return PickScreenshot(saveName, pictures, saves);
+    return PickScreenshot(saveName, pictures, Beginning(fSaves, base));
 }
 
 QString FindScreenshotIn(const QString &folder, const QString &saveName, const QString &saveMask)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -29,12 +31,25 @@ class TScreenshotFinder
 {
 public:
     TScreenshotFinder(const QString &folder, const QString &saveMask);
+    // The same over a listing of file names, such as the entries of an archive.
+    TScreenshotFinder(const QStringList &fileNames, const QString &saveMask);
     QString Find(const QString &saveName) const;
 
 private:
-    QStringList fPictures;
-    QStringList fSaves;
+    // A name after its case-folded form, by which the lists are sorted: the names
+    // that begin with a savegame's base name then stand together, found in one search.
+    using TName = QPair<QString, QString>;
+
+    void Add(const QString &fileName, const QRegularExpression &saveMask);
+    void Sort();
+    static QStringList Beginning(const QList<TName> &names, const QString &base);
+
+    QList<TName> fPictures;
+    QList<TName> fSaves;
 };
+
+// Whether the file name matches the mask ("*.sav"), case aside, as the folder search matches it.
+QRegularExpression SaveMaskPattern(const QString &saveMask);
 
 // The choice itself: pictures are the candidate ".bmp" names, saveNames every
 // savegame of the folder.

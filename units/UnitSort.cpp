@@ -90,6 +90,12 @@ bool TryTextToUnixSeconds(const QString &text, qint64 *seconds)
     return true;
 }
 
+qint64 ClockSeconds(const QDateTime &local)
+{
+    const QTime t = local.time();
+    return QDateTime(local.date(), QTime(t.hour(), t.minute(), t.second()), QTimeZone::utc()).toSecsSinceEpoch();
+}
+
 int CompareReals(double first, double second)
 {
     if (second > first)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCollatorSortKey>
+#include <QDateTime>
 #include <QString>
 #include <QTreeWidgetItem>
 
@@ -39,6 +40,9 @@ int CompareSaveItems(const TSaveListItem *first, const TSaveListItem *second, in
 // A Date column text as whole seconds since 1970-01-01 on the local clock, without a
 // time-zone conversion; false (and 0) for a text that is not a date and time.
 bool TryTextToUnixSeconds(const QString &text, qint64 *seconds);
+// The second that the Date column shows for a local time: the clock's reading in whole
+// seconds, counted as if it were UTC, so no time zone shifts it.
+qint64 ClockSeconds(const QDateTime &local);
 // +1 when the second value is greater, 0 when equal, -1 when smaller.
 int CompareReals(double first, double second);
 

@@ -1,10 +1,12 @@
 #include "tests/support/TrashTools.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace {
 // The tools are Python programs: their output is UTF-8 whatever the locale says.
@@ -78,4 +80,42 @@ bool TrashRestore(const QString &originalPath, QString *error)
         return false;
     }
     return true;
+}
+
+QList<QByteArray> TrashedContents(const QString &originalPath)
+{
+    const QString trash = qEnvironmentVariable("XDG_DATA_HOME") + "/Trash";
+    QList<QByteArray> contents;
+    const QStringList infos = QDir(trash + "/info").entryList({"*.trashinfo"}, QDir::Files);
+    for (const QString &info : infos) {
+        QFile file(trash + "/info/" + info);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        // "Path=" holds the original path, percent-encoded.
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        for (const QByteArray &line : lines) {
+            if (!line.startsWith("Path=") || QUrl::fromPercentEncoding(line.mid(5)) != originalPath)
+                continue;
+            QFile trashed(trash + "/files/" + info.chopped(int(strlen(".trashinfo"))));
+            if (trashed.open(QIODevice::ReadOnly))
+                contents << trashed.readAll();
+        }
+    }
+    return contents;
+}
+
+TBlockedTrash::TBlockedTrash(const QString &trashDir)
+    : fTrashDir(trashDir)
+{
+    if (QFileInfo::exists(fTrashDir) && !QDir().rename(fTrashDir, fTrashDir + ".aside"))
+        return;
+    QFile block(fTrashDir);
+    fActive = block.open(QIODevice::WriteOnly);
+}
+
+TBlockedTrash::~TBlockedTrash()
+{
+    QFile::remove(fTrashDir);
+    if (QFileInfo::exists(fTrashDir + ".aside"))
+        QDir().rename(fTrashDir + ".aside", fTrashDir);
 }

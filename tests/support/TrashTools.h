@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -18,3 +20,24 @@ QStringList TrashListedPaths(const QString &folder = QString(), QString *error =
 // answering its question with the first candidate. False, with the tool's words in
 // error, when it did not run cleanly or offered anything but that one file.
 bool TrashRestore(const QString &originalPath, QString *error = nullptr);
+
+// The contents of every file in the home trash that came from originalPath, read
+// from the trash folder itself (XDG_DATA_HOME/Trash), in no particular order.
+QList<QByteArray> TrashedContents(const QString &originalPath);
+
+// While it lives, the home trash cannot be made: a plain file stands where its
+// folder goes, and the folder that was there waits aside. Undone on destruction.
+class TBlockedTrash
+{
+public:
+    explicit TBlockedTrash(const QString &trashDir);
+    ~TBlockedTrash();
+    TBlockedTrash(const TBlockedTrash &) = delete;
+    TBlockedTrash &operator=(const TBlockedTrash &) = delete;
+
+    bool Active() const { return fActive; }
+
+private:
+    QString fTrashDir;
+    bool fActive = false;
+};

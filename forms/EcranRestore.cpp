@@ -1,0 +1,314 @@
+#include "forms/EcranRestore.h"
+#include "ui_EcranRestore.h"
+
+#include "app/EditionProfile.h"
+#include "forms/EcranMessageProgress.h"
+#include "platform/AppContext.h"
+#include "platform/BackgroundTask.h"
+#include "platform/InputBlocker.h"
+#include "units/UnitDialogs.h"
+#include "units/UnitHelpers.h"
+#include "units/UnitRestore.h"
+#include "units/UnitSort.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QImage>
+#include <QProgressBar>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace {
+const int InitialColumnWidth = 50;
+// A screenshot is a few hundred KB; an entry far beyond that is no picture to show.
+const quint64 MaxPreviewBytes = 64 * 1000 * 1000;
+// The answers to the question about a newer savegame in the folder.
+const int KeepNewer = 3;
+const int ReplaceNewer = 2;
+
+// Rows that cannot be checked draw as disabled, box and text, yet can still be
+// selected to show their screenshot.
+class TRestoreRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!(index.siblingAtColumn(0).flags() & Qt::ItemIsUserCheckable))
+            option->state &= ~QStyle::State_Enabled;
+    }
+};
+
+QString Counted(int count, const QString &one, const QString &many)
+{
+    return QString::number(count) + u' ' + (count == 1 ? one : many);
+}
+
+QString IgnoredNote(int count)
+{
+    if (count == 0)
+        return QString();
+    return count == 1 ? QStringLiteral("1 other entry is not a savegame of this game and is not shown")
+                      : QStringLiteral("%1 other entries are not savegames of this game and are not shown").arg(count);
+}
+} // namespace
+
+TFormRestore::TFormRestore(const TEditionProfile &profile, const QString &saveFolder, QWidget *owner)
+    : QDialog(owner)
+    , ui(std::make_unique<Ui::TFormRestore>())
+    , fProfile(profile)
+    , fSaveFolder(saveFolder)
+{
+    ui->setupUi(this);
+    if (!fProfile.HasScreenshots) {
+        delete ui->ImagePreview;
+        ui->ImagePreview = nullptr;
+    }
+    ui->LabelIgnored->hide();
+
+    QTreeWidget *list = ui->ListViewRestore;
+    list->setHeaderLabels(fProfile.Columns + QStringList({QStringLiteral("In save folder")}));
+    list->setItemDelegate(new TRestoreRowDelegate(list));
+    list->header()->setStretchLastSection(false);
+    list->header()->setSectionsClickable(true);
+    list->header()->setSectionResizeMode(QHeaderView::Interactive);
+    const QFontMetrics header = list->header()->fontMetrics();
+    for (int c = 0; c < list->columnCount(); ++c)
+        list->setColumnWidth(c,
+                             std::max(InitialColumnWidth, header.horizontalAdvance(list->headerItem()->text(c)) + 20));
+    // Wide enough for the list's columns beside the picture, or for the list alone.
+    resize(fProfile.HasScreenshots ? QSize(1010, 460) : QSize(660, 420));
+
+    connect(ui->ButtonRestoreSelected, &QPushButton::clicked, this, &TFormRestore::ButtonRestoreSelectedClick);
+    connect(ui->ButtonClose, &QPushButton::clicked, this, &TFormRestore::reject);
+    connect(list->header(), &QHeaderView::sectionClicked, this, &TFormRestore::ListViewRestoreColumnClick);
+    connect(list, &QTreeWidget::itemChanged, this, &TFormRestore::ListViewRestoreItemChecked);
+    connect(list, &QTreeWidget::itemSelectionChanged, this, &TFormRestore::ListViewRestoreSelectItem);
+    // The keyboard's current cell stays in the first column, where the check box is,
+    // so Space toggles the mark wherever in the row the player clicked.
+    connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, [list](const QModelIndex &current) {
+        if (current.isValid() && current.column() != 0)
+            list->selectionModel()->setCurrentIndex(current.siblingAtColumn(0), QItemSelectionModel::NoUpdate);
+    });
+}
+
+TFormRestore::~TFormRestore() = default;
+
+bool TFormRestore::Open(const QString &archivePath)
+{
+    fArchivePath = archivePath;
+    if (fSaveFolder.isEmpty() || !QFileInfo(fSaveFolder).isDir()) {
+        ShowError(fProfile.MissingFolderMessage);
+        return false;
+    }
+    if (!fArchive.Open(archivePath)) {
+        ShowError(QStringLiteral("Unable to read the backup archive %1\n\n%2")
+                      .arg(QDir::toNativeSeparators(archivePath), fArchive.ErrorText()));
+        return false;
+    }
+    fContents = ArchivedSavesOf(fArchive.Entries(), fProfile.FileMask, fProfile.HasScreenshots);
+    ui->LabelIgnored->setText(IgnoredNote(fContents.Ignored));
+    ui->LabelIgnored->setVisible(fContents.Ignored > 0);
+    RefreshRestoreList();
+    FitToColumns();
+    QTreeWidget *list = ui->ListViewRestore;
+    if (list->topLevelItemCount() > 0)
+        list->setCurrentItem(list->topLevelItem(0));
+    else
+        ListViewRestoreSelectItem(); // the preview shows that there is none
+    return true;
+}
+
+void TFormRestore::FitToColumns()
+{
+    // Every column in sight beside the picture, as far as the screen allows.
+    const QTreeWidget *list = ui->ListViewRestore;
+    int columns = 0;
+    for (int c = 0; c < list->columnCount(); ++c)
+        columns += list->columnWidth(c);
+    const QMargins margins = layout()->contentsMargins();
+    int wanted = margins.left() + margins.right() + columns + 2 * list->frameWidth() +
+                 list->verticalScrollBar()->sizeHint().width();
+    if (ui->ImagePreview)
+        wanted += std::max(0, ui->LayoutMiddle->spacing()) + ui->ImagePreview->maximumWidth();
+    const int room = screen() ? screen()->availableGeometry().width() : wanted;
+    resize(std::clamp(wanted, width(), std::max(width(), room)), height());
+}
+
+void TFormRestore::RefreshRestoreList()
+{
+    const qsizetype count = fContents.Saves.size();
+    fStatus = QList<TFolderStatus>(count, fsAbsent);
+    fSeen = QList<TFolderFile>(count);
+    {
+        // Comparing reads each savegame of the folder that has an archived twin of its size.
+        const TInputBlocker blockThis(this), blockOwner(parentWidget());
+        RunInBackground(
+            [this, count](const TStepReport &report) {
+                for (qsizetype i = 0; i < count; ++i) {
+                    fStatus[i] = CompareWithFolder(fContents.Saves.at(i).Save, fSaveFolder, &fSeen[i]);
+                    report(int(i + 1));
+                }
+                return true;
+            },
+            {});
+    }
+
+    QTreeWidget *list = ui->ListViewRestore;
+    const QList<QTreeWidgetItem *> selected = list->selectedItems();
+    const int selectedSave = selected.isEmpty() ? -1 : SaveIndexOf(selected.first());
+    list->setUpdatesEnabled(false);
+    list->clear();
+    const TDateTimeFormat dateFormat = DateTimeFormat(AppLocale());
+    QList<QTreeWidgetItem *> rows;
+    for (int row = 0; row < int(count); ++row) {
+        const TZipEntry &save = fContents.Saves.at(row).Save;
+        const QDateTime modified = save.Modified.toLocalTime();
+        const QString dateText = DateTimeText(modified, AppLocale(), dateFormat);
+        int column = 0;
+        AddListCell(list, rows, row, column, save.Name);
+        if (fProfile.NameColumn >= 0)
+            AddListCell(list, rows, row, column, SaveNameOf(save.Name));
+        AddListCell(list, rows, row, column, FormatSize(qint64(save.Size), 1));
+        AddListCell(list, rows, row, column, dateText);
+        AddListCell(list, rows, row, column, FolderStatusText(fStatus.at(row)));
+        auto *item = static_cast<TSaveListItem *>(rows[row]);
+        item->ByteCount = save.Size;
+        item->DateText = dateText;
+        item->DateSeconds = ClockSeconds(modified);
+        item->setData(0, Qt::UserRole, row);
+        // This very file is there already: nothing to restore.
+        const bool same = fStatus.at(row) == fsSame;
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren |
+                       (same ? Qt::NoItemFlags : Qt::ItemIsUserCheckable));
+        const bool checked = fStatus.at(row) == fsAbsent || fStatus.at(row) == fsOlder;
+        item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    }
+    list->addTopLevelItems(rows);
+    list->setUpdatesEnabled(true);
+    if (selectedSave >= 0)
+        list->setCurrentItem(list->topLevelItem(selectedSave));
+    ListViewRestoreItemChecked(nullptr, 0);
+}
+
+int TFormRestore::SaveIndexOf(const QTreeWidgetItem *item) const
+{
+    return item ? item->data(0, Qt::UserRole).toInt() : -1;
+}
+
+void TFormRestore::ListViewRestoreItemChecked(QTreeWidgetItem *, int column)
+{
+    if (column != 0)
+        return;
+    const QTreeWidget *list = ui->ListViewRestore;
+    bool any = false;
+    for (int i = 0; i < list->topLevelItemCount() && !any; ++i)
+        any = list->topLevelItem(i)->checkState(0) == Qt::Checked;
+    ui->ButtonRestoreSelected->setEnabled(any);
+}
+
+void TFormRestore::ListViewRestoreSelectItem()
+{
+    if (!ui->ImagePreview)
+        return;
+    const QList<QTreeWidgetItem *> rows = ui->ListViewRestore->selectedItems();
+    const int save = rows.isEmpty() ? -1 : SaveIndexOf(rows.first());
+    QImage picture;
+    if (save >= 0 && fContents.Saves.at(save).Screenshot) {
+        const TZipEntry &screenshot = *fContents.Saves.at(save).Screenshot;
+        QBuffer bytes;
+        bytes.open(QIODevice::WriteOnly);
+        // A picture that cannot be read from the archive shows as none.
+        if (screenshot.Size <= MaxPreviewBytes && fArchive.Extract(screenshot, bytes))
+            picture.loadFromData(bytes.data());
+    }
+    if (picture.isNull())
+        picture.load(JoinPath(ProgramDir(), QStringLiteral("nopreview.bmp")));
+    ui->ImagePreview->setPixmap(QPixmap::fromImage(picture));
+}
+
+void TFormRestore::ListViewRestoreColumnClick(int column)
+{
+    const TSortKind kind = column == fProfile.DateColumn ? skDate : (column == fProfile.SizeColumn ? skSize : skText);
+    {
+        // The comparer reads the main list's directions; this list's own stand in while it sorts.
+        const QScopedValueRollback directions(SortReversed, fSortReversed);
+        SortSaveList(ui->ListViewRestore, column, kind);
+    }
+    fSortReversed[size_t(column)] = !fSortReversed[size_t(column)];
+}
+
+QList<TRestoreItem> TFormRestore::ChosenItems() const
+{
+    QList<TRestoreItem> items;
+    const QTreeWidget *list = ui->ListViewRestore;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *row = list->topLevelItem(i);
+        if (row->checkState(0) != Qt::Checked)
+            continue;
+        const int save = SaveIndexOf(row);
+        if (fStatus.at(save) == fsNewer) {
+            // Never over a newer savegame unasked; keeping it is the safe answer.
+            const QString question = QStringLiteral("The savegame %1 in the save folder is newer than the one in the "
+                                                    "backup. Replace it?")
+                                         .arg(fContents.Saves.at(save).Save.Name);
+            const TTaskButtonList buttons{{"Keep the newer one", KeepNewer}, {"Replace", ReplaceNewer}};
+            if (ShowTaskDialog("Confirmation", QString(), question, TTaskDialogIcon::tiQuestion, buttons, QString(),
+                               KeepNewer) != ReplaceNewer)
+                continue;
+        }
+        items.append({fContents.Saves.at(save), fSeen.at(save)});
+    }
+    return items;
+}
+
+void TFormRestore::ButtonRestoreSelectedClick()
+{
+    const QList<TRestoreItem> items = ChosenItems();
+    if (items.isEmpty())
+        return;
+    if (!QFileInfo(fSaveFolder).isDir()) {
+        ShowError(fProfile.MissingFolderMessage);
+        return;
+    }
+    const quint64 needed = RestoreSize(items);
+    const qint64 available = FreeDiskSpace(fSaveFolder);
+    if (available >= 0 && needed > quint64(available)) {
+        ShowError(QStringLiteral("Not enough free space to restore the selected savegames: they need %1, and the "
+                                 "disk of the save folder has %2 free. Nothing was restored.")
+                      .arg(FormatSize(qint64(needed), 1), FormatSize(available, 1)));
+        return;
+    }
+
+    TRestoreJob job(fArchivePath, fSaveFolder, items, fProfile.HasScreenshots, fProfile.FileMask);
+    {
+        TFormEcrMesProgress progress(this);
+        progress.ProgressBar1->setRange(0, int(items.size()));
+        progress.ButtonCancel->setEnabled(false);
+        progress.show();
+        const TInputBlocker blockThis(this), blockOwner(parentWidget());
+        RunInBackground([&job](const TStepReport &report) { return job.Run(report); },
+                        [&progress](int done) { progress.ProgressBar1->setValue(done); });
+        progress.hide();
+    }
+    if (job.Restored() > 0)
+        emit SavesRestored();
+    RefreshRestoreList();
+
+    const QString restored = QStringLiteral("Restored ") + Counted(job.Restored(), "savegame", "savegames");
+    if (job.Failures().isEmpty()) {
+        ShowInformation(restored);
+        return;
+    }
+    const int failed = int(job.Failures().size());
+    ShowWarning((job.Restored() > 0 ? restored + QStringLiteral(".\n\n") : QString()) +
+                QStringLiteral("Unable to restore ") + Counted(failed, "savegame:", "savegames:") + u'\n' +
+                job.Failures().join(u'\n'));
+}

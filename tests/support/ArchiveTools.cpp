@@ -1,0 +1,83 @@
+#include "tests/support/ArchiveTools.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+bool MakePythonZip(const QString &archive, const QList<TPythonZipEntry> &entries, QString *error)
+{
+    QJsonArray list;
+    for (const TPythonZipEntry &entry : entries) {
+        const QDate d = entry.Modified.date();
+        const QTime t = entry.Modified.time();
+        QJsonObject item{{"name", entry.Name},
+                         {"data", QString::fromLatin1(entry.Data.toBase64())},
+                         {"dos", QJsonArray{d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()}},
+                         {"stored", entry.Stored}};
+        if (entry.ExtendedTime)
+            item.insert("ut", entry.Modified.toSecsSinceEpoch());
+        if (entry.Attributes >= 0)
+            item.insert("attr", entry.Attributes);
+        list.append(item);
+    }
+    QProcess python;
+    python.start("python3", {QStringLiteral(CORVANE_SOURCE_DIR "/tests/support/make_test_zip.py")});
+    python.write(QJsonDocument(QJsonObject{{"archive", archive}, {"entries", list}}).toJson());
+    python.closeWriteChannel();
+    if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
+        *error = "python3 failed: " + python.errorString() + ' ' + QString::fromUtf8(python.readAllStandardError());
+        return false;
+    }
+    return true;
+}
+
+bool PatchFile(const QString &path, const QByteArray &from, const QByteArray &to)
+{
+    QFile file(path);
+    if (from.size() != to.size() || !file.open(QIODevice::ReadWrite))
+        return false;
+    const QByteArray bytes = file.readAll();
+    const qsizetype at = bytes.indexOf(from);
+    return at >= 0 && file.seek(at) && file.write(to) == to.size();
+}
+
+namespace {
+quint32 Read32(const QByteArray &bytes, qsizetype at)
+{
+    return quint32(quint8(bytes[at])) | quint32(quint8(bytes[at + 1])) << 8 | quint32(quint8(bytes[at + 2])) << 16 |
+           quint32(quint8(bytes[at + 3])) << 24;
+}
+
+quint16 Read16(const QByteArray &bytes, qsizetype at)
+{
+    return quint16(quint8(bytes[at]) | quint8(bytes[at + 1]) << 8);
+}
+
+void Write32(QByteArray &bytes, qsizetype at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char(value >> (8 * i));
+}
+} // namespace
+
+bool SetDeclaredSize(const QString &archive, const QString &entryName, quint32 size)
+{
+    QFile file(archive);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = file.readAll();
+    const QByteArray name = entryName.toUtf8();
+    // Each central directory record: signature, ..., uncompressed size at 24, name
+    // length at 28, local header offset at 42, the name at 46.
+    for (qsizetype at = bytes.indexOf("PK\x01\x02"); at >= 0; at = bytes.indexOf("PK\x01\x02", at + 4)) {
+        if (at + 46 > bytes.size() || bytes.mid(at + 46, Read16(bytes, at + 28)) != name)
+            continue;
+        const qsizetype local = qsizetype(Read32(bytes, at + 42));
+        Write32(bytes, at + 24, size);
+        Write32(bytes, local + 22, size); // the local header's uncompressed size
+        return file.seek(0) && file.write(bytes) == bytes.size();
+    }
+    return false;
+}

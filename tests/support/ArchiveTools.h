@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+// Archives as other programs write them, and archives damaged on purpose.
+
+// One entry of an archive written by Python's zipfile.
+struct TPythonZipEntry
+{
+    QString Name; // as written, "../" and all
+    QByteArray Data;
+    QDateTime Modified;       // its local clock reading becomes the DOS time
+    bool ExtendedTime = true; // also an extended-timestamp field with the exact second
+    qint64 Attributes = -1;   // external attributes; -1: a plain file (rw-r--r--)
+    bool Stored = false;      // stored rather than deflated: the bytes stand in the archive as they are
+};
+
+// Writes the archive with Python's zipfile; false, with the reason in error, when
+// python3 fails.
+bool MakePythonZip(const QString &archive, const QList<TPythonZipEntry> &entries, QString *error);
+
+// External attributes of a symbolic link and of a folder, as Unix archivers write them.
+constexpr qint64 SymbolicLinkAttributes = qint64(0120777) << 16;
+constexpr qint64 FolderAttributes = (qint64(040755) << 16) | 0x10;
+
+// Replaces the first occurrence of from by to (of the same length) in the file's
+// bytes, as a damaged disk or transfer would; false when from is not found.
+bool PatchFile(const QString &path, const QByteArray &from, const QByteArray &to);
+
+// Makes the archive declare another size for the entry's data, in its local header
+// and in the central directory alike, as a lying archive would; false when the
+// entry is not found.
+bool SetDeclaredSize(const QString &archive, const QString &entryName, quint32 size);

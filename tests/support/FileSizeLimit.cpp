@@ -1,0 +1,18 @@
+#include "tests/support/FileSizeLimit.h"
+
+#include <csignal>
+
+TFileSizeLimit::TFileSizeLimit(rlim_t bytes)
+{
+    getrlimit(RLIMIT_FSIZE, &fSaved);
+    fSavedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = fSaved;
+    limit.rlim_cur = bytes;
+    fActive = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+TFileSizeLimit::~TFileSizeLimit()
+{
+    setrlimit(RLIMIT_FSIZE, &fSaved);
+    std::signal(SIGXFSZ, fSavedHandler);
+}
