@@ -1,0 +1,35 @@
+#include "platform/OutsideInput.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+const int MaxPathLength = 4096;
+} // namespace
+
+QByteArray ReadFileHead(const QString &path, qint64 maxBytes)
+{
+    if (!QFileInfo(path).isFile())
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.read(maxBytes);
+}
+
+bool IsPlainAbsolutePath(const QString &path)
+{
+    if (path.isEmpty() || path.size() > MaxPathLength || !QDir::isAbsolutePath(path))
+        return false;
+    for (const QChar c : path) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    }
+    const QStringList segments = QDir::fromNativeSeparators(path).split(u'/');
+    for (const QString &segment : segments) {
+        if (segment == u"." || segment == u"..")
+            return false;
+    }
+    return true;
+}
