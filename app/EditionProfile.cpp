@@ -12,6 +12,7 @@ TEditionProfile MakeProfile(int edition)
     p.MissingFolderMessage = "Unable to detect your " + game + " save directory, please manually select it";
     p.PickerTitle = "Please select the " + game + " savegame directory";
     p.ArchivePrefix = QStringLiteral("Corvane%1Save_").arg(edition);
+    p.DesktopId = QStringLiteral("org.corvane.Corvane%1_Save_Cleanup").arg(edition);
     return p;
 }
 } // namespace
@@ -27,6 +28,7 @@ const TEditionProfile &Edition1Profile()
         p.DateColumn = 3;
         p.HasScreenshots = false;
         p.ClientSize = QSize(784, 477);
+        p.SaveKind = &Edition1SaveKind();
         p.SaveGameDir = &TOptions::Save1GameDir;
         p.isSaveGameDetect = &TOptions::isSave1GameDetect;
         return p;
@@ -43,6 +45,7 @@ const TEditionProfile &Edition2Profile()
         p.Columns = {"File", "Size", "Date"};
         p.HasScreenshots = true;
         p.ClientSize = QSize(964, 477);
+        p.SaveKind = &Edition2SaveKind();
         p.SaveGameDir = &TOptions::Save2GameDir;
         p.isSaveGameDetect = &TOptions::isSave2GameDetect;
         return p;

@@ -12,6 +12,8 @@ int RunProgram(int argc, char **argv, const TEditionProfile &profile)
     QApplication app(argc, argv);
     SetAppLocale(QLocale::system());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/corvane.png")));
+    // Docks and Wayland compositors find our entry, and with it the icon, by this name.
+    QGuiApplication::setDesktopFileName(profile.DesktopId);
     // The application's name is what untitled message boxes show; edition 1 keeps
     // the default, the executable's name.
     if (!profile.ApplicationTitle.isEmpty())
