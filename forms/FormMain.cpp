@@ -40,6 +40,11 @@ qint64 SecondsOnClock(const QDateTime &local)
     const QTime t = local.time();
     return QDateTime(local.date(), QTime(t.hour(), t.minute(), t.second()), QTimeZone::utc()).toSecsSinceEpoch();
 }
+
+QString NoPreviewFile()
+{
+    return ProgramDataFile(QStringLiteral("nopreview.bmp"));
+}
 } // namespace
 
 TEcranMain::TEcranMain(const TEditionProfile &profile, QWidget *parent)
@@ -99,7 +104,7 @@ void TEcranMain::FormCreate()
     LoadOptions();
     fPreviousItem = -1;
     setWindowTitle(fProfile.Caption);
-    if (fProfile.HasScreenshots && !LoadPreview(JoinPath(ProgramDir(), "nopreview.bmp")))
+    if (fProfile.HasScreenshots && !LoadPreview(NoPreviewFile()))
         return;
 
     const QString folder = SaveGameDir();
@@ -242,8 +247,7 @@ void TEcranMain::ListViewSaveSelectItem(QTreeWidgetItem *item)
         UpdateSelectedSize();
     if (fProfile.HasScreenshots) {
         const QString screenshot = FindScreenshot(item->text(0));
-        const QString picture =
-            screenshot.isEmpty() ? JoinPath(ProgramDir(), "nopreview.bmp") : JoinPath(fListedFolder, screenshot);
+        const QString picture = screenshot.isEmpty() ? NoPreviewFile() : JoinPath(fListedFolder, screenshot);
         if (!LoadPreview(picture))
             return;
     }
@@ -385,7 +389,7 @@ void TEcranMain::ButtonBrowseClick()
     if (chosen.isEmpty())
         return; // a cancelled picker keeps the player's folder and list
     AppOptions.*fProfile.SaveGameDir = chosen;
-    if (fProfile.HasScreenshots && !LoadPreview(JoinPath(ProgramDir(), "nopreview.bmp")))
+    if (fProfile.HasScreenshots && !LoadPreview(NoPreviewFile()))
         return;
     ui->EditSaveDirectory->setText(QDir::toNativeSeparators(chosen));
     RefreshSaveList();
@@ -477,7 +481,7 @@ void TEcranMain::ButtonOptionsClick()
     const QString folder = SaveGameDir();
     if (SameFolder(folder, folderBefore))
         return;
-    if (fProfile.HasScreenshots && !LoadPreview(JoinPath(ProgramDir(), "nopreview.bmp")))
+    if (fProfile.HasScreenshots && !LoadPreview(NoPreviewFile()))
         return;
     ui->EditSaveDirectory->setText(QDir::toNativeSeparators(folder));
     RefreshSaveList();
