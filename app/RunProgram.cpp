@@ -7,9 +7,8 @@
 #include <QApplication>
 #include <QIcon>
 
-int RunProgram(int argc, char **argv, const TEditionProfile &profile)
+void SetUpApplication(const TEditionProfile &profile)
 {
-    QApplication app(argc, argv);
     SetAppLocale(QLocale::system());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/corvane.png")));
     // Docks and Wayland compositors find our entry, and with it the icon, by this name.
@@ -18,7 +17,12 @@ int RunProgram(int argc, char **argv, const TEditionProfile &profile)
     // the default, the executable's name.
     if (!profile.ApplicationTitle.isEmpty())
         QApplication::setApplicationName(profile.ApplicationTitle);
+}
 
+int RunProgram(int argc, char **argv, const TEditionProfile &profile)
+{
+    QApplication app(argc, argv);
+    SetUpApplication(profile);
     TEcranMain EcranMain(profile);
     EcranMain.show();
     return QApplication::exec();

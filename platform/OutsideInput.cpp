@@ -15,7 +15,11 @@ QByteArray ReadFileHead(const QString &path, qint64 maxBytes)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return file.read(maxBytes);
+    // QIODevice::read(maxBytes) would first allocate all of maxBytes.
+    QByteArray bytes(qMin(file.size(), maxBytes), Qt::Uninitialized);
+    const qint64 read = file.read(bytes.data(), bytes.size());
+    bytes.resize(qMax<qint64>(read, 0));
+    return bytes;
 }
 
 bool IsPlainAbsolutePath(const QString &path)

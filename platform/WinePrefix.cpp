@@ -2,13 +2,60 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#endif
 
 namespace {
 // A Windows folder of more entries than this is no folder a prefix would have.
 const int MaxEntriesCompared = 10000;
 const int MaxSegments = 64;
 } // namespace
+
+QStringList FolderEntryNames(const QString &folder)
+{
+    QStringList names;
+#ifdef Q_OS_UNIX
+    // Straight from the directory: this runs for every prefix's Documents folder, and
+    // QDirIterator costs several times more to set up than the listing itself.
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (names.size() < MaxEntriesCompared) {
+        const dirent *entry = ::readdir(dir);
+        if (!entry)
+            break;
+        const char *name = entry->d_name;
+        if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0)
+            names.append(QFile::decodeName(name));
+    }
+    ::closedir(dir);
+#else
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (names.size() < MaxEntriesCompared && it.hasNext()) {
+        it.next();
+        names.append(it.fileName());
+    }
+#endif
+    return names;
+}
+
+QString MatchNoCase(const QStringList &names, const QString &name)
+{
+    QString best;
+    for (const QString &entry : names) {
+        if (entry == name)
+            return entry;
+        if (entry.compare(name, Qt::CaseInsensitive) == 0 && (best.isEmpty() || entry < best))
+            best = entry;
+    }
+    return best;
+}
 
 QString FindChildNoCase(const QString &folder, const QString &name)
 {
@@ -17,15 +64,8 @@ QString FindChildNoCase(const QString &folder, const QString &name)
     const QString exact = folder + u'/' + name;
     if (QFileInfo::exists(exact))
         return exact;
-    QString best;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (int seen = 0; seen < MaxEntriesCompared && it.hasNext(); ++seen) {
-        it.next();
-        const QString entry = it.fileName();
-        if (entry.compare(name, Qt::CaseInsensitive) == 0 && (best.isEmpty() || entry < best))
-            best = entry;
-    }
-    return best.isEmpty() ? QString() : folder + u'/' + best;
+    const QString match = MatchNoCase(FolderEntryNames(folder), name);
+    return match.isEmpty() ? QString() : folder + u'/' + match;
 }
 
 QString ResolvePathNoCase(const QString &base, const QString &relative)

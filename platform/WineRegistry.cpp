@@ -63,6 +63,57 @@ bool ReadQuoted(const QByteArray &line, qsizetype &pos, QString &out)
     return false;
 }
 
+// Where the first line at or after from that starts a key begins; -1 when none does.
+// memchr skips the value lines fast: "[" is rare outside key headers.
+qsizetype NextHeader(const QByteArray &registry, qsizetype from)
+{
+    const char *data = registry.constData();
+    while (from < registry.size()) {
+        const auto *hit = static_cast<const char *>(std::memchr(data + from, '[', size_t(registry.size() - from)));
+        if (!hit)
+            return -1;
+        const qsizetype at = hit - data;
+        if (at == 0 || data[at - 1] == '\n')
+            return at;
+        from = at + 1;
+    }
+    return -1;
+}
+
+// The text of value name among the lines of one key, which begin after the line
+// break at pos and end at the next key.
+QString ValueInKey(const QByteArray &registry, qsizetype pos, const QString &name)
+{
+    while (pos >= 0 && pos < registry.size()) {
+        const qsizetype start = pos + 1;
+        qsizetype end = registry.indexOf('\n', start);
+        if (end < 0)
+            end = registry.size();
+        pos = end;
+        if (end - start > MaxLineBytes)
+            continue;
+        const QByteArray line = QByteArray::fromRawData(registry.constData() + start, end - start);
+        if (line.startsWith('['))
+            return QString(); // the key ended without the value
+        if (!line.startsWith('"'))
+            continue;
+        qsizetype p = 0;
+        QString valueName;
+        if (!ReadQuoted(line, p, valueName) || valueName.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (p >= line.size() || line[p] != '=')
+            continue;
+        ++p;
+        if (line.mid(p, 7) == "str(2):")
+            p += 7;
+        QString value;
+        if (p < line.size() && line[p] == '"' && ReadQuoted(line, p, value))
+            return value;
+        return QString(); // present but not text
+    }
+    return QString();
+}
+
 // The section header as Wine writes it: the key with each backslash doubled.
 QByteArray EscapedKey(const QString &key)
 {
@@ -80,39 +131,12 @@ QByteArray ReadWineRegistryFile(const QString &path)
 QString WineRegistryString(const QByteArray &registry, const QString &key, const QString &name)
 {
     const QByteArray header = EscapedKey(key);
-    bool inKey = false;
-    qsizetype pos = 0;
-    while (pos < registry.size()) {
-        qsizetype end = registry.indexOf('\n', pos);
-        if (end < 0)
-            end = registry.size();
-        const qsizetype start = pos;
-        pos = end + 1;
-        if (end - start > MaxLineBytes)
-            continue;
-        const QByteArray line = QByteArray::fromRawData(registry.constData() + start, end - start);
-        if (line.startsWith('[')) {
-            if (inKey)
-                return QString(); // the key ended without the value
-            inKey = line.size() > header.size() + 1 && line[header.size() + 1] == ']' &&
-                    qstrnicmp(line.constData() + 1, header.constData(), header.size()) == 0;
-            continue;
-        }
-        if (!inKey || !line.startsWith('"'))
-            continue;
-        qsizetype p = 0;
-        QString valueName;
-        if (!ReadQuoted(line, p, valueName) || valueName.compare(name, Qt::CaseInsensitive) != 0)
-            continue;
-        if (p >= line.size() || line[p] != '=')
-            continue;
-        ++p;
-        if (line.mid(p, 7) == "str(2):")
-            p += 7;
-        QString value;
-        if (p < line.size() && line[p] == '"' && ReadQuoted(line, p, value))
-            return value;
-        return QString(); // present but not text
+    // From one key's header to the next; only the wanted key's lines are read.
+    for (qsizetype pos = NextHeader(registry, 0); pos >= 0; pos = NextHeader(registry, pos + 1)) {
+        const bool wanted = registry.size() > pos + header.size() + 1 && registry[pos + header.size() + 1] == ']' &&
+                            qstrnicmp(registry.constData() + pos + 1, header.constData(), header.size()) == 0;
+        if (wanted)
+            return ValueInKey(registry, registry.indexOf('\n', pos), name);
     }
     return QString();
 }

@@ -1,5 +1,6 @@
 #include "units/UnitSaveDetect.h"
 
+#include "platform/FileIdentity.h"
 #include "platform/HeroicGamesConfig.h"
 #include "platform/OutsideInput.h"
 #include "platform/SteamLibraryFolders.h"
@@ -48,10 +49,10 @@ class TFolderSet
 public:
     bool Add(const QString &folder)
     {
-        const QString canonical = QFileInfo(folder).canonicalFilePath();
-        if (canonical.isEmpty() || fSeen.contains(canonical))
+        const QString identity = FileIdentity(folder);
+        if (identity.isEmpty() || fSeen.contains(identity))
             return false;
-        fSeen.insert(canonical);
+        fSeen.insert(identity);
         fFolders.append(folder);
         return true;
     }
@@ -243,9 +244,14 @@ QString TSaveFolderDetection::SaveFolder(const TSaveGameKind &kind)
 
 QString TSaveFolderDetection::FindInPrefixes(const TSaveGameKind &kind)
 {
+    const QString top = kind.Folder.section(u'/', 0, 0);
+    const QString rest = kind.Folder.section(u'/', 1);
     TFolderSet candidates;
-    for (const QString &documents : PrefixDocuments()) {
-        const QString folder = ResolvePathNoCase(documents, kind.Folder);
+    for (const TDocuments &documents : PrefixDocuments()) {
+        const QString match = MatchNoCase(documents.Entries, top);
+        if (match.isEmpty())
+            continue;
+        const QString folder = ResolvePathNoCase(documents.Path + u'/' + match, rest);
         if (!folder.isEmpty() && QFileInfo(folder).isDir())
             candidates.Add(folder);
     }
@@ -261,7 +267,7 @@ QString TSaveFolderDetection::FindInPrefixes(const TSaveGameKind &kind)
     return best;
 }
 
-const QStringList &TSaveFolderDetection::PrefixDocuments()
+const QList<TSaveFolderDetection::TDocuments> &TSaveFolderDetection::PrefixDocuments()
 {
     if (!fPrefixDocuments) {
         TFolderSet documents;
@@ -269,7 +275,9 @@ const QStringList &TSaveFolderDetection::PrefixDocuments()
             for (const QString &folder : PrefixDocumentsFolders(prefix))
                 documents.Add(folder);
         }
-        fPrefixDocuments = documents.Folders();
+        fPrefixDocuments.emplace();
+        for (const QString &folder : documents.Folders())
+            fPrefixDocuments->append({folder, FolderEntryNames(folder)});
     }
     return *fPrefixDocuments;
 }

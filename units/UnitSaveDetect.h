@@ -59,8 +59,14 @@ public:
     QString FindInPrefixes(const TSaveGameKind &kind);
 
 private:
-    const QStringList &PrefixDocuments();
+    // A prefix's Documents folder and what it holds, listed once for both games.
+    struct TDocuments
+    {
+        QString Path;
+        QStringList Entries;
+    };
+    const QList<TDocuments> &PrefixDocuments();
 
     TDetectPlaces fPlaces;
-    std::optional<QStringList> fPrefixDocuments; // each folder once
+    std::optional<QList<TDocuments>> fPrefixDocuments; // each folder once
 };
