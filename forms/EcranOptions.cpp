@@ -42,10 +42,20 @@ void ShowDetectedFolder(QRadioButton *radio, QLineEdit *edit, const QString &fol
         edit->setPlaceholderText(QStringLiteral("No save folder found"));
         return;
     }
+    QString shown = path;
+#ifndef Q_OS_WIN
+    // "~/.local/share/Steam/..." is how a Linux player knows these paths.
+    const QString home = QDir::homePath() + u'/';
+    if (folder.startsWith(home))
+        shown = "~/" + folder.mid(home.size());
+#endif
+    // The width the box draws text in: inside its frame, less its own margins and the
+    // font's overhangs, a few pixels in all.
     QStyleOptionFrame option;
     option.initFrom(edit);
-    const int width = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() - 4;
-    edit->setPlaceholderText(edit->fontMetrics().elidedText(path, Qt::ElideMiddle, width));
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    const int width = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() - 8;
+    edit->setPlaceholderText(edit->fontMetrics().elidedText(shown, Qt::ElideMiddle, width));
 }
 
 void OnToggled(QCheckBox *box, QDialog *form, bool &field)

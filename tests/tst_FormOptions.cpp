@@ -707,10 +707,12 @@ void tst_FormOptions::showsWhatDetectionFinds()
         if (place == "none") {
             QCOMPARE(edit->placeholderText(), "No save folder found");
         } else {
-            // Too long for the box, the path keeps its start and its end, the save folder.
+            // Too long for the box, the path keeps its start and its end, the save folder; the
+            // home folder is "~".
             const QString text = edit->placeholderText();
-            QVERIFY2(text == path || (text.contains(QChar(0x2026)) && path.endsWith(text.section(QChar(0x2026), 1)) &&
-                                      path.startsWith(text.section(QChar(0x2026), 0, 0))),
+            const QString full = "~" + QDir::toNativeSeparators(shown).mid(fHome->Path().size());
+            QVERIFY2(text == full || (text.contains(QChar(0x2026)) && full.endsWith(text.section(QChar(0x2026), 1)) &&
+                                      full.startsWith(text.section(QChar(0x2026), 0, 0))),
                      qPrintable(text));
             QVERIFY(edit->fontMetrics().horizontalAdvance(text) <= edit->width());
         }
