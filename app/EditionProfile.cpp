@@ -12,6 +12,7 @@ TEditionProfile MakeProfile(int edition)
     p.MissingFolderMessage = "Unable to detect your " + game + " save directory, please manually select it";
     p.PickerTitle = "Please select the " + game + " savegame directory";
     p.ArchivePrefix = QStringLiteral("Corvane%1Save_").arg(edition);
+    p.DesktopId = QStringLiteral("org.corvane.Corvane%1_Save_Cleanup").arg(edition);
     return p;
 }
 } // namespace
@@ -28,6 +29,7 @@ const TEditionProfile &Edition1Profile()
         p.HasScreenshots = false;
         p.ClientSize = QSize(784, 477);
         p.TypicalSaveName = "0123 - Before the bridge.TheCorvaneSave";
+        p.SaveKind = &Edition1SaveKind();
         p.SaveGameDir = &TOptions::Save1GameDir;
         p.isSaveGameDetect = &TOptions::isSave1GameDetect;
         return p;
@@ -45,6 +47,7 @@ const TEditionProfile &Edition2Profile()
         p.HasScreenshots = true;
         p.ClientSize = QSize(964, 477);
         p.TypicalSaveName = "QuickSave_00123.sav";
+        p.SaveKind = &Edition2SaveKind();
         p.SaveGameDir = &TOptions::Save2GameDir;
         p.isSaveGameDetect = &TOptions::isSave2GameDetect;
         return p;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "units/UnitOptions.h"
+#include "units/UnitSaveDetect.h"
 
 #include <QSize>
 #include <QString>
@@ -26,6 +27,8 @@ struct TEditionProfile
     QString MissingFolderMessage;               // shown at start when the save folder is missing
     QString PickerTitle;                        // title of the save-folder picker
     QString ArchivePrefix;                      // backup archive names begin with this
+    QString DesktopId;                          // the desktop entry's name less ".desktop"
+    const TSaveGameKind *SaveKind = nullptr;    // where detection looks for the save folder
     QString TOptions::*SaveGameDir = nullptr;   // this edition's save folder setting
     bool TOptions::*isSaveGameDetect = nullptr; // and its detect flag
 };

@@ -7,16 +7,22 @@
 #include <QApplication>
 #include <QIcon>
 
-int RunProgram(int argc, char **argv, const TEditionProfile &profile)
+void SetUpApplication(const TEditionProfile &profile)
 {
-    QApplication app(argc, argv);
     SetAppLocale(QLocale::system());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/corvane.png")));
+    // Docks and Wayland compositors find our entry, and with it the icon, by this name.
+    QGuiApplication::setDesktopFileName(profile.DesktopId);
     // The application's name is what untitled message boxes show; edition 1 keeps
     // the default, the executable's name.
     if (!profile.ApplicationTitle.isEmpty())
         QApplication::setApplicationName(profile.ApplicationTitle);
+}
 
+int RunProgram(int argc, char **argv, const TEditionProfile &profile)
+{
+    QApplication app(argc, argv);
+    SetUpApplication(profile);
     TEcranMain EcranMain(profile);
     EcranMain.show();
     return QApplication::exec();

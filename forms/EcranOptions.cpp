@@ -5,6 +5,9 @@
 #include "units/UnitShell.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace {
 // Connects a radio button so that the handler runs when it becomes checked, by the
@@ -23,6 +26,36 @@ void EnableFolderBox(QLineEdit *edit, QPushButton *browse, bool enabled)
 {
     edit->setEnabled(enabled);
     browse->setEnabled(enabled);
+}
+
+// What detection finds, shown while the folder box itself stays empty: greyed in the
+// box (elided in the middle, where a long path says least) and whole in the tooltips.
+void ShowDetectedFolder(QRadioButton *radio, QLineEdit *edit, const QString &folder)
+{
+    const bool found = QFileInfo(folder).isDir();
+    const QString path = QDir::toNativeSeparators(folder);
+    const QString tip = found ? "Detected: " + path : "Not found: " + path;
+    radio->setToolTip(tip);
+    edit->setToolTip(tip);
+    edit->setAccessibleDescription(tip);
+    if (!found) {
+        edit->setPlaceholderText(QStringLiteral("No save folder found"));
+        return;
+    }
+    QString shown = path;
+#ifndef Q_OS_WIN
+    // "~/.local/share/Steam/..." is how a Linux player knows these paths.
+    const QString home = QDir::homePath() + u'/';
+    if (folder.startsWith(home))
+        shown = "~/" + folder.mid(home.size());
+#endif
+    // The width the box draws text in: inside its frame, less its own margins and the
+    // font's overhangs, a few pixels in all.
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    const int width = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() - 8;
+    edit->setPlaceholderText(edit->fontMetrics().elidedText(shown, Qt::ElideMiddle, width));
 }
 
 void OnToggled(QCheckBox *box, QDialog *form, bool &field)
@@ -90,6 +123,8 @@ void TFormOptions::FormCreate()
         own.Manual->setChecked(true);
         own.Edit->setText(own.Folder);
     }
+    layout()->activate(); // the box's final width, for the detected folder's text
+    ShowDetectedFolder(own.Auto, own.Edit, TSaveFolderDetection().SaveFolder(*fProfile.SaveKind));
 
     if (AppOptions.isBackupAsk) {
         ui->RadioBackupAsk->setChecked(true);

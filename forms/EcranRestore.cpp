@@ -230,7 +230,7 @@ void TFormRestore::ListViewRestoreSelectItem()
             picture.loadFromData(bytes.data());
     }
     if (picture.isNull())
-        picture.load(JoinPath(ProgramDir(), QStringLiteral("nopreview.bmp")));
+        picture.load(ProgramDataFile(QStringLiteral("nopreview.bmp")));
     ui->ImagePreview->setPixmap(QPixmap::fromImage(picture));
 }
 

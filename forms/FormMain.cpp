@@ -32,7 +32,6 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionViewItem>
-#include <QTimeZone>
 
 namespace {
 const int InitialColumnWidth = 50;
@@ -42,11 +41,9 @@ const QSize PreviewSize(640, 360);
 const qint64 TypicalSaveBytes = 999'999;
 const QDateTime TypicalSaveTime(QDate(2026, 12, 28), QTime(23, 58, 58));
 
-// The local clock's reading in whole seconds, as the Date column shows it.
-qint64 SecondsOnClock(const QDateTime &local)
+QString NoPreviewFile()
 {
-    const QTime t = local.time();
-    return QDateTime(local.date(), QTime(t.hour(), t.minute(), t.second()), QTimeZone::utc()).toSecsSinceEpoch();
+    return ProgramDataFile(QStringLiteral("nopreview.bmp"));
 }
 } // namespace
 
@@ -172,7 +169,7 @@ void TEcranMain::FormCreate()
     LoadOptions();
     fPreviousItem = -1;
     setWindowTitle(fProfile.Caption);
-    if (fProfile.HasScreenshots && !LoadPreview(JoinPath(ProgramDir(), "nopreview.bmp")))
+    if (fProfile.HasScreenshots && !LoadPreview(NoPreviewFile()))
         return;
 
     const QString folder = SaveGameDir();
@@ -258,7 +255,7 @@ void TEcranMain::RefreshSaveList()
         auto *item = static_cast<TSaveListItem *>(rows[row]);
         item->ByteCount = size;
         item->DateText = dateText;
-        item->DateSeconds = SecondsOnClock(modified);
+        item->DateSeconds = ClockSeconds(modified);
         total += info.isDir() ? 0 : quint64(info.size());
         ++row;
     }
@@ -315,8 +312,7 @@ void TEcranMain::ListViewSaveSelectItem(QTreeWidgetItem *item)
         UpdateSelectedSize();
     if (fProfile.HasScreenshots) {
         const QString screenshot = FindScreenshot(item->text(0));
-        const QString picture =
-            screenshot.isEmpty() ? JoinPath(ProgramDir(), "nopreview.bmp") : JoinPath(fListedFolder, screenshot);
+        const QString picture = screenshot.isEmpty() ? NoPreviewFile() : JoinPath(fListedFolder, screenshot);
         if (!LoadPreview(picture))
             return;
     }
@@ -458,7 +454,7 @@ void TEcranMain::ButtonBrowseClick()
     if (chosen.isEmpty())
         return; // a cancelled picker keeps the player's folder and list
     AppOptions.*fProfile.SaveGameDir = chosen;
-    if (fProfile.HasScreenshots && !LoadPreview(JoinPath(ProgramDir(), "nopreview.bmp")))
+    if (fProfile.HasScreenshots && !LoadPreview(NoPreviewFile()))
         return;
     ui->EditSaveDirectory->setText(QDir::toNativeSeparators(chosen));
     RefreshSaveList();
@@ -563,7 +559,7 @@ void TEcranMain::ButtonOptionsClick()
     const QString folder = SaveGameDir();
     if (SameFolder(folder, folderBefore))
         return;
-    if (fProfile.HasScreenshots && !LoadPreview(JoinPath(ProgramDir(), "nopreview.bmp")))
+    if (fProfile.HasScreenshots && !LoadPreview(NoPreviewFile()))
         return;
     ui->EditSaveDirectory->setText(QDir::toNativeSeparators(folder));
     RefreshSaveList();

@@ -1,6 +1,8 @@
 #include "platform/AppContext.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMetaObject>
 #include <QStorageInfo>
 
@@ -18,6 +20,15 @@ QString ProgramDir()
     if (!gProgramDirOverride.isEmpty())
         return gProgramDirOverride;
     return QCoreApplication::applicationDirPath();
+}
+
+QString ProgramDataFile(const QString &name)
+{
+    const QString beside = ProgramDir() + u'/' + name;
+    if (QFileInfo::exists(beside))
+        return beside;
+    const QString installed = QDir::cleanPath(ProgramDir() + "/../share/corvane-save-cleanup/" + name);
+    return QFileInfo::exists(installed) ? installed : beside;
 }
 
 void SetProgramDirForTesting(const QString &dir)

@@ -14,6 +14,11 @@
 QString ProgramDir();
 void SetProgramDirForTesting(const QString &dir); // empty restores the real one
 
+// A data file of the program: beside the program, else where an install puts it,
+// ../share/corvane-save-cleanup relative to the program. When neither holds it, the
+// path beside the program, so a failure names the place looked first.
+QString ProgramDataFile(const QString &name);
+
 // Regional settings as read once at program start.
 const QLocale &AppLocale();
 void SetAppLocale(const QLocale &locale);

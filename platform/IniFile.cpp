@@ -191,6 +191,12 @@ qsizetype TIniFile::FindKey(qsizetype sectionLine, const QString &key) const
     return -1;
 }
 
+bool TIniFile::ValueExists(const QString &section, const QString &key) const
+{
+    const qsizetype sectionLine = FindSection(section);
+    return sectionLine >= 0 && FindKey(sectionLine, key) >= 0;
+}
+
 QString TIniFile::ReadString(const QString &section, const QString &key, const QString &defaultValue) const
 {
     const qsizetype sectionLine = FindSection(section);

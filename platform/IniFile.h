@@ -18,6 +18,7 @@ public:
 
     const QString &FileName() const { return fFileName; }
 
+    bool ValueExists(const QString &section, const QString &key) const;
     // Absent key: the default. Present key: its value with blanks trimmed at both ends,
     // an empty value included.
     QString ReadString(const QString &section, const QString &key, const QString &defaultValue) const;

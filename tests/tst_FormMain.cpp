@@ -49,6 +49,8 @@ private slots:
     void missingFolderIsReported_data();
     void missingFolderIsReported();
     void missingNoPreviewIsReported();
+    void installedNoPreviewIsShown_data();
+    void installedNoPreviewIsShown();
     void refreshUsesTheCurrentSetting();
     void closingWritesSettings();
     void failedSaveKeepsWindowOpen();
@@ -216,6 +218,34 @@ void tst_FormMain::missingNoPreviewIsReported()
     // The rest of the start is skipped: nothing listed, but the settings are loaded.
     QCOMPARE(Control<QTreeWidget>("ListViewSave")->topLevelItemCount(), 0);
     QCOMPARE(AppOptions.isUsingTrash, true);
+}
+
+// Each row: where nopreview.bmp is besides the installed place, ../share/corvane-save-cleanup
+// relative to the program; the one beside the program comes first.
+void tst_FormMain::installedNoPreviewIsShown_data()
+{
+    QTest::addColumn<bool>("beside");
+    QTest::newRow("only installed") << false;
+    QTest::newRow("beside the program too") << true;
+}
+
+void tst_FormMain::installedNoPreviewIsShown()
+{
+    QFETCH(bool, beside);
+    TSaveFolderBuilder(fHome->DetectedSaveDir(2)).AddFile("a.sav", 10);
+    const QString share = fHome->Path() + "/share/corvane-save-cleanup";
+    QDir().mkpath(share);
+    QFile::remove(fHome->ProgramDir() + "/nopreview.bmp");
+    QImage installed(640, 360, QImage::Format_RGB32);
+    installed.fill(Qt::darkMagenta); // tells the two apart
+    QVERIFY(installed.save(share + "/nopreview.bmp", "BMP"));
+    if (beside)
+        fHome->InstallNoPreview();
+
+    fWindow = ShowMainWindow(Edition2Profile());
+    QCOMPARE(Control<QTreeWidget>("ListViewSave")->topLevelItemCount(), 1);
+    const QImage shown = PreviewImage(fWindow.get());
+    QCOMPARE(shown.pixelColor(10, 10), beside ? NoPreviewImage(*fHome).pixelColor(10, 10) : QColor(Qt::darkMagenta));
 }
 
 void tst_FormMain::refreshUsesTheCurrentSetting()

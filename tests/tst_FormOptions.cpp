@@ -220,6 +220,8 @@ private slots:
     void closingKeepsEveryChange();
     void changedSaveFolderIsListed_data();
     void changedSaveFolderIsListed();
+    void showsWhatDetectionFinds_data();
+    void showsWhatDetectionFinds();
     void setByHandWithoutBrowsingKeepsDetectedFolder_data();
     void setByHandWithoutBrowsingKeepsDetectedFolder();
 
@@ -646,6 +648,78 @@ void tst_FormOptions::changedSaveFolderIsListed()
     QCOMPARE(Control<QLabel>("LabelSelectedSize")->text(), selectedSize);
     if (edition == 2)
         QCOMPARE(Shown(), shown);
+}
+
+// Each row: the edition, where its save folder is ("documents", "prefix" or "none"), and
+// whether it is detected. The folder box stays empty in detect mode; the detected folder is
+// shown greyed in it and whole in the tooltips of the box and of "Automatically detect".
+void tst_FormOptions::showsWhatDetectionFinds_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<bool>("detect");
+    QTest::newRow("edition 2, in a Proton prefix") << 2 << "prefix" << true;
+    QTest::newRow("edition 1, in a Proton prefix") << 1 << "prefix" << true;
+    QTest::newRow("edition 2, in Documents") << 2 << "documents" << true;
+    QTest::newRow("edition 1, nowhere") << 1 << "none" << true;
+    QTest::newRow("edition 2, set by hand") << 2 << "prefix" << false;
+}
+
+void tst_FormOptions::showsWhatDetectionFinds()
+{
+    QFETCH(int, edition);
+    QFETCH(QString, place);
+    QFETCH(bool, detect);
+    const QString folderName = edition == 2 ? "Corvane 2/gamesaves" : "The Corvane/saves";
+    const QString prefixFolder =
+        fHome->Path() + "/.local/share/Steam/steamapps/compatdata/2468/pfx/drive_c/users/steamuser/Documents/" +
+        folderName;
+    QString shown = Detected(edition);
+    if (place == "prefix") {
+        QDir().mkpath(fHome->Path() + "/.local/share/Steam/steamapps/compatdata/2468/pfx/drive_c");
+        shown = TSaveFolderBuilder(prefixFolder).Folder() + '/';
+    } else if (place == "documents") {
+        TSaveFolderBuilder(Detected(edition));
+    }
+    const QString mine = TSaveFolderBuilder(fHome->Path() + "/mine").Folder();
+    TOptions stored;
+    stored.*Groups[OwnGroup(edition)].Flag = detect;
+    stored.*Groups[OwnGroup(edition)].Folder = mine;
+    WriteSettings(IniKeys(stored));
+    if (place == "none") {
+        TDialogAnswerer missing({"Ok"}); // the main window says the folder is missing
+        Open(edition);
+        QVERIFY(missing.AllAnswered());
+    } else {
+        Open(edition);
+    }
+
+    const QString path = QDir::toNativeSeparators(shown);
+    const auto look = [&](QWidget *dialog) {
+        const TGroup &own = Groups[OwnGroup(edition)];
+        const auto *edit = FindControl<QLineEdit>(dialog, own.Edit);
+        const auto *radio = FindControl<QRadioButton>(dialog, own.FlagRadio);
+        QCOMPARE(edit->text(), detect ? QString() : QDir::toNativeSeparators(mine));
+        QCOMPARE(edit->isEnabled(), !detect);
+        const QString tip = (place == "none" ? "Not found: " : "Detected: ") + path;
+        QCOMPARE(radio->toolTip(), tip);
+        QCOMPARE(edit->toolTip(), tip);
+        if (place == "none") {
+            QCOMPARE(edit->placeholderText(), "No save folder found");
+        } else {
+            // Too long for the box, the path keeps its start and its end, the save folder; the
+            // home folder is "~".
+            const QString text = edit->placeholderText();
+            const QString full = "~" + QDir::toNativeSeparators(shown).mid(fHome->Path().size());
+            QVERIFY2(text == full || (text.contains(QChar(0x2026)) && full.endsWith(text.section(QChar(0x2026), 1)) &&
+                                      full.startsWith(text.section(QChar(0x2026), 0, 0))),
+                     qPrintable(text));
+            QVERIFY(edit->fontMetrics().horizontalAdvance(text) <= edit->width());
+        }
+        const auto *other = FindControl<QLineEdit>(dialog, Groups[OtherGroup(edition)].Edit);
+        QVERIFY(other->placeholderText().isEmpty() && other->toolTip().isEmpty());
+    };
+    QVERIFY(RunOptions(look));
 }
 
 void tst_FormOptions::setByHandWithoutBrowsingKeepsDetectedFolder_data()

@@ -4,6 +4,7 @@
 #include "platform/IniFile.h"
 #include "units/UnitDialogs.h"
 #include "units/UnitHelpers.h"
+#include "units/UnitSaveDetect.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,14 +26,16 @@ QString DocumentsPrefix()
     return IncludeTrailingPathDelimiter(GetDocumentsDir());
 }
 
-QString DetectedSave2GameDir()
+// A detected folder replaces the stored one; a folder set by hand stays, and only a
+// missing key costs a detection.
+void LoadSaveFolder(const TIniFile &ini, TSaveFolderDetection &detection, const TSaveGameKind &kind,
+                    const QString &detectKey, const QString &folderKey, bool &isDetect, QString &folder)
 {
-    return DocumentsPrefix() + "Corvane 2/gamesaves/";
-}
-
-QString DetectedSave1GameDir()
-{
-    return DocumentsPrefix() + "The Corvane/saves/";
+    isDetect = ini.ReadBool(Section, detectKey, true);
+    if (isDetect || !ini.ValueExists(Section, folderKey))
+        folder = detection.SaveFolder(kind);
+    else
+        folder = ini.ReadString(Section, folderKey, QString());
 }
 
 // A temporary file of its own name, so a "test.tmp" that is already there stays untouched.
@@ -94,14 +97,11 @@ void LoadOptions()
 {
     const TIniFile ini(GetOptionsFileName());
     TOptions &o = AppOptions;
-    o.isSave2GameDetect = ini.ReadBool(Section, "isSaveGameDetect", true);
-    o.Save2GameDir = ini.ReadString(Section, "SaveGameDir", DetectedSave2GameDir());
-    if (o.isSave2GameDetect)
-        o.Save2GameDir = DetectedSave2GameDir();
-    o.isSave1GameDetect = ini.ReadBool(Section, "isSave1GameDetect", true);
-    o.Save1GameDir = ini.ReadString(Section, "Save1GameDir", DetectedSave1GameDir());
-    if (o.isSave1GameDetect)
-        o.Save1GameDir = DetectedSave1GameDir();
+    TSaveFolderDetection detection;
+    LoadSaveFolder(ini, detection, Edition2SaveKind(), "isSaveGameDetect", "SaveGameDir", o.isSave2GameDetect,
+                   o.Save2GameDir);
+    LoadSaveFolder(ini, detection, Edition1SaveKind(), "isSave1GameDetect", "Save1GameDir", o.isSave1GameDetect,
+                   o.Save1GameDir);
     o.isBackupAsk = ini.ReadBool(Section, "isBackupAsk", true);
     o.BackupDir = ini.ReadString(Section, "BackupDir", DocumentsPrefix());
     o.isNoConfirm = ini.ReadBool(Section, "isNoConfirm", false);

@@ -16,6 +16,8 @@ TTempHome::TTempHome()
     SetEnv("XDG_CONFIG_HOME", ConfigDir());
     SetEnv("XDG_DATA_HOME", Path() + "/.local/share");
     SetEnv("XDG_CACHE_HOME", Path() + "/.cache");
+    // A developer's own Wine prefix must not reach the save-folder detection.
+    UnsetEnv("WINEPREFIX");
     SetProgramDirForTesting(ProgramDir());
 }
 
@@ -77,9 +79,15 @@ void TTempHome::InstallNoPreview() const
 
 void TTempHome::SetEnv(const char *name, const QString &value)
 {
+    UnsetEnv(name);
+    qputenv(name, value.toUtf8());
+}
+
+void TTempHome::UnsetEnv(const char *name)
+{
     if (qEnvironmentVariableIsSet(name))
         fSavedEnv.append({name, qgetenv(name)});
     else
         fUnsetEnv.append(name);
-    qputenv(name, value.toUtf8());
+    qunsetenv(name);
 }

@@ -8,7 +8,8 @@
 
 // A throwaway home for one test: HOME and the XDG folders point into a
 // temporary folder, and the program folder is a "bin" folder inside it, so
-// nothing the test does reaches the real user's files. Undone on destruction.
+// nothing the test does reaches the real user's files. WINEPREFIX is unset,
+// so tests may set it. Undone on destruction.
 class TTempHome
 {
 public:
@@ -36,6 +37,7 @@ public:
 
 private:
     void SetEnv(const char *name, const QString &value);
+    void UnsetEnv(const char *name); // restored on destruction
 
     QTemporaryDir fDir;
     QList<QPair<QByteArray, QByteArray>> fSavedEnv;
