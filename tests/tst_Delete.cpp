@@ -73,6 +73,7 @@ private slots:
     void readOnlyFolderIsReported();
     void unremovableScreenshotKeepsSave_data();
     void unremovableScreenshotKeepsSave();
+    void overlappingNamesKeepTheirScreenshots();
     void changedFolderRemovesNothing_data();
     void changedFolderRemovesNothing();
 
@@ -430,6 +431,25 @@ void tst_Delete::unremovableScreenshotKeepsSave()
     QCOMPARE(QFileInfo(Path(save)).size(), 300);
     VerifyRemoved({"Second.sav", "Second.bmp"}, useTrash);
     QCOMPARE(Captions(), QStringList({save}));
+}
+
+void tst_Delete::overlappingNamesKeepTheirScreenshots()
+{
+    // "X.b" and ".bmp" would share the "b" of "X.bmp": that picture is "X.sav"'s alone.
+    fSaves->AddFile("X.sav", 100);
+    fSaves->AddFile("X.b.sav", 200);
+    fSaves->AddScreenshot("X.bmp", Qt::red, QSize(4, 4));
+    fSaves->AddFile("Save..sav", 300);
+    fSaves->AddScreenshot("Save.bmp", Qt::green, QSize(4, 4));
+    Open(2, false);
+    Check({"X.b.sav", "Save..sav"});
+
+    TDialogAnswerer answerer({"Confirm deletion"});
+    ClickDelete();
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    QCOMPARE(answerer.Seen().size(), 1);
+    QCOMPARE(FolderEntries(fSaves->Folder()), QStringList({"Save.bmp", "X.bmp", "X.sav"}));
+    QCOMPARE(Captions(), QStringList({"X.sav"}));
 }
 
 void tst_Delete::changedFolderRemovesNothing_data()
