@@ -60,6 +60,7 @@ TEcranMain::TEcranMain(const TEditionProfile &profile, QWidget *parent)
     list->setHeaderLabels(fProfile.Columns);
     list->header()->setStretchLastSection(false);
     list->header()->setSectionsClickable(true);
+    list->header()->setSectionsMovable(false); // the columns keep the edition's order
     list->header()->setSectionResizeMode(QHeaderView::Interactive);
     for (int c = 0; c < fProfile.Columns.size(); ++c)
         list->setColumnWidth(c, InitialColumnWidth);
