@@ -38,5 +38,6 @@ private:
     zip_t *fZip = nullptr;
     QString fPath;
     QString fError;
+    QString fSourceError; // why a file could not be read while the archive was written
     std::function<void(double)> fProgress;
 };

@@ -30,7 +30,16 @@ public:
     const QString &Error() const { return fError; }
 
 private:
-    bool Write(const std::function<void(int)> &progress);
+    // What a file looked like when the backup began.
+    struct TFileState
+    {
+        QString Path;
+        qint64 Size;
+        QDateTime Modified;
+    };
+    bool Write(const QList<TFileState> &files, const std::function<void(int)> &progress);
+    static QString UnreadableFile(const QList<TFileState> &files);
+    static QString ChangedFile(const QList<TFileState> &files);
 
     QString fArchivePath;
     QList<TBackupItem> fItems;
