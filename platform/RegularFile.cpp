@@ -17,6 +17,11 @@ QString CannotRead(const QString &path, const QString &why)
 }
 
 #ifndef Q_OS_WIN
+QString NotRegular(const QString &path)
+{
+    return QStringLiteral("\"%1\" is not a regular file").arg(QDir::toNativeSeparators(path));
+}
+
 QString SystemReason(int code)
 {
     return qt_error_string(code);
@@ -35,19 +40,23 @@ std::unique_ptr<QFile> OpenRegularFile(const QString &path, QString *error)
     }
     return file;
 #else
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat info = {};
     if (fd < 0) {
-        *error = CannotRead(path, SystemReason(errno));
+        const int code = errno;
+        // A socket cannot be opened at all; what it is says more than why.
+        *error = ::stat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode) ? NotRegular(path)
+                                                                                : CannotRead(path, SystemReason(code));
         return nullptr;
     }
-    struct stat info = {};
     if (::fstat(fd, &info) != 0) {
         *error = CannotRead(path, SystemReason(errno));
         ::close(fd);
         return nullptr;
     }
     if (!S_ISREG(info.st_mode)) {
-        *error = QStringLiteral("\"%1\" is not a regular file").arg(QDir::toNativeSeparators(path));
+        *error = NotRegular(path);
         ::close(fd);
         return nullptr;
     }
