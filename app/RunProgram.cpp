@@ -18,6 +18,5 @@ int RunProgram(int argc, char **argv, const TEditionProfile &profile)
         QApplication::setApplicationName(profile.ApplicationTitle);
 
     TEcranMain EcranMain(profile);
-    EcranMain.show();
-    return QApplication::exec();
+    return RunMessageLoop(&EcranMain);
 }
