@@ -224,6 +224,7 @@ private slots:
     void archiveNeverWaitsOnAPipe();
     void screenshotArrivingDuringBackupStays_data();
     void screenshotArrivingDuringBackupStays();
+    void warningDuringRemovalIsAnswered();
     void failedRestoreKeepsTheCopy();
     void archiveFolderNamedWithPercent();
 
@@ -950,6 +951,33 @@ void tst_Backup::screenshotArrivingDuringBackupStays()
     QCOMPARE(ArchiveEntries(fBackups + '/' + Archive2), expected);
     QCOMPARE(FolderEntries(fSaves->Folder()), QStringList({arriving, "Y.sav"}));
     QCOMPARE(Captions(), QStringList({"Y.sav"}));
+}
+
+void tst_Backup::warningDuringRemovalIsAnswered()
+{
+    // The trash records each file under its name plus ".trashinfo": for this picture
+    // that name is too long for the file system, so this savegame stays after the
+    // backup. The warning comes up over the busy window and is answered as usual.
+    fUseTrash = true;
+    const QString stem = "First_" + QString(234, u'x');
+    fSaves->AddFile(stem + ".sav", 3000);
+    fSaves->AddScreenshot(stem + "_640x360.bmp", Qt::red, QSize(4, 4));
+    fSaves->AddFile("Second.sav", 2000);
+    Open();
+    Click("ButtonSelectAll");
+    const QStringList expected = Expected(Captions(), {{stem + ".sav", stem + "_640x360.bmp"}});
+
+    TDialogAnswerer answerer({"Ok", "Ok"});
+    Click("ButtonBackup");
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    QCOMPARE(answerer.Seen().size(), 2);
+    QCOMPARE(answerer.Seen().first().Title, "Corvane 2 savegame cleanup - Warning");
+    QVERIFY2(answerer.Seen().first().Texts.join(' ').startsWith("Unable to delete savegame " + stem + ".sav"),
+             qPrintable(answerer.Seen().first().Texts.join(' ')));
+    QCOMPARE(answerer.Seen().last().Texts, QStringList({"Backup successful"}));
+    QCOMPARE(ArchiveEntries(fBackups + '/' + Archive2), expected);
+    QCOMPARE(FolderEntries(fSaves->Folder()), QStringList({stem + ".sav", stem + "_640x360.bmp"}));
+    QCOMPARE(Captions(), QStringList({stem + ".sav"}));
 }
 
 void tst_Backup::failedRestoreKeepsTheCopy()
