@@ -15,10 +15,13 @@ QString BackupArchiveName(const QString &prefix, const QDateTime &now);
 // One savegame's files, added to the archive together (the screenshot first).
 using TBackupItem = TSaveGameFiles;
 
-// Writes the savegames into the archive and reads them back. Nothing is trusted
-// until the closed archive has been read back and every entry of this backup
-// matches its file on disk; otherwise the archive is put back as it was before
-// (or removed when there was none) and Error() says what failed.
+// Writes the savegames into the archive and reads them back. Before anything is
+// written every file must open as a regular file (a pipe, socket or device among
+// them fails the backup, named). Nothing is trusted until the closed archive has
+// been read back and every entry of this backup matches its file on disk;
+// otherwise the archive is put back as it was before (or removed when there was
+// none) and Error() says what failed. Should putting it back fail, the copy of the
+// old archive stays and Error() names it.
 class TBackupJob
 {
 public:
