@@ -13,6 +13,10 @@
 #include <algorithm>
 #include <memory>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 namespace {
 // The file's size and CRC-32 as it is on disk now.
 bool FileChecksum(const QString &path, quint64 *size, quint32 *crc, QString *error)
@@ -52,6 +56,7 @@ struct TFileSource
     QString Path;
     QString *Reason; // where a refused open is explained, in the archive's own words
     zip_stat_t Stat;
+    zip_file_attributes_t Attributes; // the file's mode, kept in the entry as zip -9 keeps it
     std::unique_ptr<QFile> File;
     zip_error_t Error;
 };
@@ -90,6 +95,13 @@ zip_int64_t ReadFileSource(void *state, void *data, zip_uint64_t length, zip_sou
         *stat = source->Stat;
         return sizeof(*stat);
     }
+    case ZIP_SOURCE_GET_FILE_ATTRIBUTES: {
+        auto *attributes = ZIP_SOURCE_GET_ARGS(zip_file_attributes_t, data, length, &source->Error);
+        if (!attributes)
+            return -1;
+        *attributes = source->Attributes;
+        return sizeof(*attributes);
+    }
     case ZIP_SOURCE_ERROR:
         return zip_error_to_data(&source->Error, data, length);
     case ZIP_SOURCE_FREE:
@@ -98,7 +110,7 @@ zip_int64_t ReadFileSource(void *state, void *data, zip_uint64_t length, zip_sou
         return 0;
     case ZIP_SOURCE_SUPPORTS:
         return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
-                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+                                              ZIP_SOURCE_GET_FILE_ATTRIBUTES, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
     default:
         zip_error_set(&source->Error, ZIP_ER_OPNOTSUPP, 0);
         return -1;
@@ -108,13 +120,24 @@ zip_int64_t ReadFileSource(void *state, void *data, zip_uint64_t length, zip_sou
 // The file's data source; its size and time are those the file has now.
 zip_source_t *NewFileSource(zip_t *zip, const QString &path, QString *reason)
 {
-    auto *source = new TFileSource{path, reason, {}, nullptr, {}};
+    auto *source = new TFileSource{path, reason, {}, {}, nullptr, {}};
     zip_error_init(&source->Error);
     zip_stat_init(&source->Stat);
     const QFileInfo info(path);
     source->Stat.size = zip_uint64_t(info.size());
     source->Stat.mtime = time_t(info.lastModified().toSecsSinceEpoch());
     source->Stat.valid = ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+    zip_file_attributes_init(&source->Attributes);
+#ifndef Q_OS_WIN
+    struct stat mode = {};
+    if (::stat(QFile::encodeName(path).constData(), &mode) == 0) {
+        source->Attributes.valid |= ZIP_FILE_ATTRIBUTES_HOST_SYSTEM | ZIP_FILE_ATTRIBUTES_EXTERNAL_FILE_ATTRIBUTES;
+        source->Attributes.host_system = ZIP_OPSYS_UNIX;
+        // The Unix mode in the high half, the DOS read-only bit in the low one.
+        source->Attributes.external_file_attributes =
+            (zip_uint32_t(mode.st_mode) << 16) | ((mode.st_mode & S_IWUSR) ? 0 : 1);
+    }
+#endif
     zip_source_t *created = zip_source_function(zip, ReadFileSource, source);
     if (!created) {
         zip_error_fini(&source->Error);
