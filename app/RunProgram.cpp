@@ -24,6 +24,5 @@ int RunProgram(int argc, char **argv, const TEditionProfile &profile)
     QApplication app(argc, argv);
     SetUpApplication(profile);
     TEcranMain EcranMain(profile);
-    EcranMain.show();
-    return QApplication::exec();
+    return RunMessageLoop(&EcranMain);
 }

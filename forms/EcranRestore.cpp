@@ -289,11 +289,12 @@ void TFormRestore::ButtonRestoreSelectedClick()
 
     TRestoreJob job(fArchivePath, fSaveFolder, items, fProfile.HasScreenshots, fProfile.FileMask);
     {
+        // The windows are disabled first, so the progress window opened over them is not.
+        const TInputBlocker blockThis(this), blockOwner(parentWidget());
         TFormEcrMesProgress progress(this);
         progress.ProgressBar1->setRange(0, int(items.size()));
         progress.ButtonCancel->setEnabled(false);
         progress.show();
-        const TInputBlocker blockThis(this), blockOwner(parentWidget());
         RunInBackground([&job](const TStepReport &report) { return job.Run(report); },
                         [&progress](int done) { progress.ProgressBar1->setValue(done); });
         progress.hide();

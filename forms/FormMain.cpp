@@ -7,6 +7,7 @@
 #include "platform/AppContext.h"
 #include "platform/ErrorReport.h"
 #include "platform/InputBlocker.h"
+#include "platform/RegularFile.h"
 #include "units/UnitBackup.h"
 #include "units/UnitDeleteSaves.h"
 #include "units/UnitDialogs.h"
@@ -21,6 +22,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -65,6 +67,7 @@ TEcranMain::TEcranMain(const TEditionProfile &profile, QWidget *parent)
     list->setHeaderLabels(fProfile.Columns);
     list->header()->setStretchLastSection(false);
     list->header()->setSectionsClickable(true);
+    list->header()->setSectionsMovable(false); // the columns keep the edition's order
     list->header()->setSectionResizeMode(QHeaderView::Interactive);
     for (int c = 0; c < fProfile.Columns.size(); ++c)
         list->setColumnWidth(c, InitialColumnWidth);
@@ -211,7 +214,15 @@ QString TEcranMain::SaveGameDir() const
 
 bool TEcranMain::LoadPreview(const QString &path)
 {
-    QImageReader reader(path);
+    // Opened as a regular file or not at all: a pipe named like a screenshot would
+    // otherwise hold the window for good.
+    QString error;
+    const std::unique_ptr<QFile> file = OpenRegularFile(path, &error);
+    if (!file) {
+        ReportPlatformError(this, QStringLiteral("Unable to load the picture: %1.").arg(error));
+        return false;
+    }
+    QImageReader reader(file.get());
     const QImage picture = reader.read();
     if (picture.isNull()) {
         ReportPlatformError(this, QStringLiteral("Unable to load the picture \"%1\": %2.")
@@ -294,8 +305,19 @@ void TEcranMain::ListViewSaveItemChecked(QTreeWidgetItem *item, int column)
     fPreviousItem = row;
 }
 
-void TEcranMain::ListViewSaveSelectionChanged(const QItemSelection &selected)
+void TEcranMain::ListViewSaveSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {
+    if (!isEnabled()) {
+        // Busy: a screen reader may still select rows of the disabled list, without
+        // any input event. The change is undone, so no mark follows it.
+        if (fUndoingSelection)
+            return;
+        const QScopedValueRollback undoing(fUndoingSelection, true);
+        QItemSelectionModel *selection = ui->ListViewSave->selectionModel();
+        selection->select(selected, QItemSelectionModel::Deselect);
+        selection->select(deselected, QItemSelectionModel::Select);
+        return;
+    }
     // Only a row gaining the selection counts; losing it is no event of ours.
     const QList<QTreeWidgetItem *> rows = ui->ListViewSave->selectedItems();
     if (selected.isEmpty() || rows.isEmpty())
@@ -407,9 +429,11 @@ bool TEcranMain::eventFilter(QObject *watched, QEvent *event)
 {
     // A click on a row's check box only toggles the mark and leaves the selection
     // alone; were the row selected too, check-on-select would undo the click.
+    // A disabled window's filters still see its mouse events: while busy they pass
+    // on to the list, which drops them.
     QTreeWidget *list = ui->ListViewSave;
     const QEvent::Type type = event->type();
-    if (watched != list->viewport() ||
+    if (watched != list->viewport() || !isEnabled() ||
         (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease))
         return QWidget::eventFilter(watched, event);
     const auto *mouse = static_cast<QMouseEvent *>(event);
@@ -484,14 +508,16 @@ void TEcranMain::DeleteCheckedSaves()
     {
         const TInputBlocker blocker(this);
         RemoveSaveGames(fListedFolder, CheckedSaveNames(), fProfile.HasScreenshots, fProfile.FileMask,
-                        [](const QString &name, const QString &reason) {
-                            QApplication::setOverrideCursor(Qt::ArrowCursor);
-                            ShowWarning("Unable to delete savegame " + name +
-                                        (reason.isEmpty() ? "" : "\n\n" + reason));
-                            QApplication::restoreOverrideCursor();
-                        });
+                        [this](const QString &name, const QString &reason) { WarnNotRemoved(name, reason); });
     }
     RefreshSaveList();
+}
+
+void TEcranMain::WarnNotRemoved(const QString &saveName, const QString &reason)
+{
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    ShowWarning("Unable to delete savegame " + saveName + (reason.isEmpty() ? "" : "\n\n" + reason));
+    QApplication::restoreOverrideCursor();
 }
 
 void TEcranMain::ButtonBackupClick()
@@ -510,22 +536,29 @@ void TEcranMain::ButtonBackupClick()
 
     const QList<TBackupItem> items =
         SaveGameFilesOf(fListedFolder, CheckedSaveNames(), fProfile.HasScreenshots, fProfile.FileMask);
-    TFormEcrMesProgress progress(this);
-    progress.ProgressBar1->setRange(0, int(items.size()));
-    progress.ButtonCancel->setEnabled(false);
-    progress.show();
     bool succeeded = false;
+    bool removed = false;
     QString error;
     {
+        // Busy before the progress window is made, so that window is not disabled with this one.
         const TInputBlocker blocker(this);
+        TFormEcrMesProgress progress(this);
+        progress.ProgressBar1->setRange(0, int(items.size()));
+        progress.ButtonCancel->setEnabled(false);
+        progress.show();
         TBackupJob job(path, items);
         succeeded = RunInBackground(job, [&progress](int done) { progress.ProgressBar1->setValue(done); });
         error = job.Error();
-        // Only an archive that was written, closed and read back lets the savegames go.
-        if (succeeded && !AppOptions.isBackupNonDelete)
-            DeleteCheckedSaves();
+        // Only an archive that was written, closed and read back lets the savegames go, and
+        // exactly the files it holds: nothing is looked up again in the folder.
+        removed = succeeded && !AppOptions.isBackupNonDelete;
+        if (removed)
+            RemoveSaveGameFiles(items,
+                                [this](const QString &save, const QString &reason) { WarnNotRemoved(save, reason); });
+        progress.hide();
     }
-    progress.hide();
+    if (removed)
+        RefreshSaveList();
     if (succeeded) {
         ShowInformation("Backup successful");
     } else {

@@ -54,7 +54,7 @@ private:
     void ButtonSelectInvertClick();
     void ListViewSaveColumnClick(int column);
     void ListViewSaveItemChecked(QTreeWidgetItem *item, int column);
-    void ListViewSaveSelectionChanged(const QItemSelection &selected);
+    void ListViewSaveSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void ListViewSaveSelectItem(QTreeWidgetItem *item);
 
     // With Shift held and a previous row, checks every row between it and this one;
@@ -72,6 +72,9 @@ private:
     QString FindScreenshot(const QString &saveName) const;
     bool IsOnCheckBox(const QPoint &viewportPos) const;
 
+    // Tells the player that a savegame stayed, with the system's reason.
+    void WarnNotRemoved(const QString &saveName, const QString &reason);
+
     QString SaveGameDir() const;
     // Shows a picture at its own size; a picture that cannot be read is reported
     // in the platform's error box and false is returned.
@@ -83,5 +86,6 @@ private:
     int fPreviousItem = -1;
     QString fListedFolder;                       // the folder whose savegames the list shows
     bool fHoldCheckReports = false;              // marks set in bulk are accounted for once, afterwards
+    bool fUndoingSelection = false;              // a selection change refused while busy is being undone
     QTreeWidgetItem *fCheckBoxPressed = nullptr; // the row whose check box the mouse went down on
 };

@@ -1,10 +1,13 @@
 #include "platform/AppContext.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QStorageInfo>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
 
 namespace {
 QString gProgramDirOverride;
@@ -68,6 +71,23 @@ void SetFreeDiskSpaceForTesting(std::function<qint64(const QString &)> query)
 {
     gFreeDiskSpace = std::move(query);
 }
+namespace {
+bool gMessageLoopRunning = false;
+
+// Ends the message loop from the message loop itself. Run from a dialog's own loop,
+// exit() would end that loop first and close the dialog before the player has read
+// it, so the request waits until the dialogs of the moment are answered.
+void ExitFromMessageLoop()
+{
+    if (QThread::currentThread()->loopLevel() > 1) {
+        QTimer::singleShot(50, QCoreApplication::instance(), &ExitFromMessageLoop);
+        return;
+    }
+    // exit() rather than quit(): quit() would first ask the windows to close, and
+    // the main window's close handler must not save settings after such a failure.
+    QCoreApplication::exit(1);
+}
+} // namespace
 
 void RequestTerminate()
 {
@@ -76,11 +96,22 @@ void RequestTerminate()
         gTerminateHandler();
         return;
     }
-    // exit() rather than quit(): quit() would first ask the windows to close,
-    // and the main window's close handler must not save settings after such a failure.
-    if (auto *app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(
-            app, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    // Before the message loop runs, RunMessageLoop honours the request itself.
+    if (gMessageLoopRunning)
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &ExitFromMessageLoop, Qt::QueuedConnection);
+}
+
+int RunMessageLoop(QWidget *mainWindow)
+{
+    // However many dialogs ran during start-up, a request made then ends the program
+    // here, before the main window shows and without its close handler saving.
+    if (gTerminateRequested)
+        return 1;
+    mainWindow->show();
+    gMessageLoopRunning = true;
+    const int code = QApplication::exec();
+    gMessageLoopRunning = false;
+    return code;
 }
 
 bool TerminateRequested()

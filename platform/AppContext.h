@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QWidget;
+
 // What the program reads from the platform it runs on: its own folder, the
 // regional settings taken at start, and the way to ask it to end. Tests
 // replace each of them.
@@ -32,8 +34,16 @@ void SetClockForTesting(const QDateTime &now); // invalid restores the real cloc
 qint64 FreeDiskSpace(const QString &folder);
 void SetFreeDiskSpaceForTesting(std::function<qint64(const QString &)> query); // null restores the real one
 
-// Asks the message loop to end at its next turn; the caller's code path runs on.
+// Asks the program to end with exit code 1, without the main window's close handler;
+// the caller's code path runs on. Made before the message loop runs, the request is
+// honoured when the loop would start; made while it runs, the loop ends at its next
+// turn once no dialog of the moment is up (a dialog shown meanwhile stays until answered).
 void RequestTerminate();
 bool TerminateRequested();
 void SetTerminateHandlerForTesting(std::function<void()> handler); // null restores the real one
 void ResetTerminateRequest();
+
+// Shows the main window and runs the message loop until the program ends; returns
+// the exit code. After a request to terminate during start-up it shows nothing and
+// returns 1 at once.
+int RunMessageLoop(QWidget *mainWindow);

@@ -1,5 +1,7 @@
 #include "platform/FileChecksum.h"
 
+#include "platform/RegularFile.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -7,18 +9,17 @@
 
 bool FileChecksum(const QString &path, quint64 *size, quint32 *crc, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    // A pipe or device named like a savegame is refused, never waited on.
+    const std::unique_ptr<QFile> file = OpenRegularFile(path, error);
+    if (!file)
         return false;
-    }
     uLong sum = crc32(0L, Z_NULL, 0);
     quint64 total = 0;
     QByteArray buffer(1 << 20, Qt::Uninitialized);
     for (;;) {
-        const qint64 n = file.read(buffer.data(), buffer.size());
+        const qint64 n = file->read(buffer.data(), buffer.size());
         if (n < 0) {
-            *error = QStringLiteral("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString());
+            *error = QStringLiteral("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(path), file->errorString());
             return false;
         }
         if (n == 0)

@@ -117,6 +117,21 @@ QString OneLine(const QString &value)
     return line;
 }
 
+// A value in one pair of matching quotes, as the Windows profile functions read it.
+bool IsQuoted(QStringView value)
+{
+    return value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front();
+}
+
+// Outer blanks are trimmed and outer quotes taken off when a value is read, so a
+// value that has either keeps them inside a pair of double quotes.
+QString Stored(const QString &value)
+{
+    if (!value.isEmpty() && (IsBlank(value.front()) || IsBlank(value.back()) || IsQuoted(value)))
+        return u'"' + value + u'"';
+    return value;
+}
+
 int HexDigit(QChar c)
 {
     if (c >= u'0' && c <= u'9')
@@ -209,7 +224,8 @@ QString TIniFile::ReadString(const QString &section, const QString &key, const Q
     QStringView name;
     qsizetype equals = 0;
     ParseKeyLine(line, &name, &equals);
-    return TrimBlanks(QStringView(line).sliced(equals + 1)).toString();
+    const QStringView value = TrimBlanks(QStringView(line).sliced(equals + 1));
+    return (IsQuoted(value) ? value.sliced(1, value.size() - 2) : value).toString();
 }
 
 int TIniFile::ReadInteger(const QString &section, const QString &key, int defaultValue) const
@@ -238,7 +254,7 @@ void TIniFile::InsertLine(qsizetype index, const QString &text)
 
 void TIniFile::WriteString(const QString &section, const QString &key, const QString &value)
 {
-    const QString newValue = OneLine(value);
+    const QString newValue = Stored(OneLine(value));
     qsizetype sectionLine = FindSection(section);
     if (sectionLine < 0) {
         if (!fLines.isEmpty() && !TrimBlanks(fLines.last().text).isEmpty())

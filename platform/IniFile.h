@@ -20,7 +20,8 @@ public:
 
     bool ValueExists(const QString &section, const QString &key) const;
     // Absent key: the default. Present key: its value with blanks trimmed at both ends,
-    // an empty value included.
+    // an empty value included, and then without the quotes when it is enclosed in one
+    // pair of matching quotes ("..." or '...').
     QString ReadString(const QString &section, const QString &key, const QString &defaultValue) const;
     // The value as a signed 32-bit integer (decimal, or hexadecimal after "$", "x" or "0x");
     // the default when the key is absent or its value is not wholly such an integer.
@@ -28,6 +29,9 @@ public:
     // Non-zero integer is true, zero false, anything else the default.
     bool ReadBool(const QString &section, const QString &key, bool defaultValue) const;
 
+    // A value that begins or ends with a blank, or that begins and ends with the same
+    // quote, is written inside double quotes so that it reads back as it was; any
+    // other value is written as it stands.
     void WriteString(const QString &section, const QString &key, const QString &value);
     void WriteInteger(const QString &section, const QString &key, int value);
     void WriteBool(const QString &section, const QString &key, bool value); // "1" or "0"

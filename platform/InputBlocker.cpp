@@ -1,39 +1,39 @@
 #include "platform/InputBlocker.h"
 
 #include <QApplication>
-#include <QEvent>
+#include <QCloseEvent>
 #include <QWidget>
 
 TInputBlocker::TInputBlocker(QWidget *window)
     : fWindow(window)
+    , fFocus(window ? window->focusWidget() : nullptr)
+    , fWasEnabled(window && window->isEnabled())
 {
-    qApp->installEventFilter(this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!window)
+        return; // a window without an owner blocks itself alone
+    // Disabled rather than filtered: Qt then refuses input that comes as no event too.
+    window->setEnabled(false);
+    window->installEventFilter(this);
 }
 
 TInputBlocker::~TInputBlocker()
 {
     QApplication::restoreOverrideCursor();
-    qApp->removeEventFilter(this);
+    if (!fWindow)
+        return;
+    fWindow->removeEventFilter(this);
+    if (!fWasEnabled)
+        return;
+    fWindow->setEnabled(true);
+    if (fFocus && fFocus->isEnabled())
+        fFocus->setFocus(Qt::OtherFocusReason);
 }
 
 bool TInputBlocker::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Wheel:
-    case QEvent::Close:
-        break;
-    default:
-        return false;
-    }
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || !fWindow || (widget != fWindow && !fWindow->isAncestorOf(widget)))
+    // A disabled window can still be closed from its title bar.
+    if (event->type() != QEvent::Close || watched != fWindow)
         return false;
     event->ignore(); // a refused close leaves the window open
     return true;

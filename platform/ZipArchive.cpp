@@ -1,13 +1,22 @@
 #include "platform/ZipArchive.h"
 
 #include "platform/FileChecksum.h"
+#include "platform/RegularFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <zip.h>
 #include <zlib.h>
+
+#include <algorithm>
+#include <memory>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 namespace {
 // Info-ZIP's "UT" extra field: flags, then the modification time in seconds since 1970 (UTC).
@@ -16,6 +25,104 @@ const zip_uint16_t ExtendedTimestampId = 0x5455;
 QString ZipErrorText(zip_error_t *error)
 {
     return QString::fromLocal8Bit(zip_error_strerror(error));
+}
+
+// One file's data for libzip. The file is opened only when libzip reads it, so a
+// backup of thousands of savegames holds one open file at a time, and it is opened
+// as a regular file or not at all: a pipe put in its place cannot stall the archive.
+struct TFileSource
+{
+    QString Path;
+    QString *Reason; // where a refused open is explained, in the archive's own words
+    zip_stat_t Stat;
+    zip_file_attributes_t Attributes; // the file's mode, kept in the entry as zip -9 keeps it
+    std::unique_ptr<QFile> File;
+    zip_error_t Error;
+};
+
+zip_int64_t ReadFileSource(void *state, void *data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    auto *source = static_cast<TFileSource *>(state);
+    switch (command) {
+    case ZIP_SOURCE_OPEN: {
+        QString reason;
+        source->File = OpenRegularFile(source->Path, &reason);
+        if (!source->File) {
+            *source->Reason = reason;
+            zip_error_set(&source->Error, ZIP_ER_OPEN, 0);
+            return -1;
+        }
+        return 0;
+    }
+    case ZIP_SOURCE_READ: {
+        const qint64 n = source->File->read(static_cast<char *>(data), qint64(std::min<zip_uint64_t>(length, 1 << 30)));
+        if (n < 0) {
+            *source->Reason = QStringLiteral("Cannot read \"%1\": %2")
+                                  .arg(QDir::toNativeSeparators(source->Path), source->File->errorString());
+            zip_error_set(&source->Error, ZIP_ER_READ, 0);
+            return -1;
+        }
+        return n;
+    }
+    case ZIP_SOURCE_CLOSE:
+        source->File.reset();
+        return 0;
+    case ZIP_SOURCE_STAT: {
+        auto *stat = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &source->Error);
+        if (!stat)
+            return -1;
+        *stat = source->Stat;
+        return sizeof(*stat);
+    }
+    case ZIP_SOURCE_GET_FILE_ATTRIBUTES: {
+        auto *attributes = ZIP_SOURCE_GET_ARGS(zip_file_attributes_t, data, length, &source->Error);
+        if (!attributes)
+            return -1;
+        *attributes = source->Attributes;
+        return sizeof(*attributes);
+    }
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&source->Error, data, length);
+    case ZIP_SOURCE_FREE:
+        zip_error_fini(&source->Error);
+        delete source;
+        return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_GET_FILE_ATTRIBUTES, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default:
+        zip_error_set(&source->Error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
+// The file's data source; its size and time are those the file has now.
+zip_source_t *NewFileSource(zip_t *zip, const QString &path, QString *reason)
+{
+    auto *source = new TFileSource{path, reason, {}, {}, nullptr, {}};
+    zip_error_init(&source->Error);
+    zip_stat_init(&source->Stat);
+    const QFileInfo info(path);
+    source->Stat.size = zip_uint64_t(info.size());
+    source->Stat.mtime = time_t(info.lastModified().toSecsSinceEpoch());
+    source->Stat.valid = ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+    zip_file_attributes_init(&source->Attributes);
+#ifndef Q_OS_WIN
+    struct stat mode = {};
+    if (::stat(QFile::encodeName(path).constData(), &mode) == 0) {
+        source->Attributes.valid |= ZIP_FILE_ATTRIBUTES_HOST_SYSTEM | ZIP_FILE_ATTRIBUTES_EXTERNAL_FILE_ATTRIBUTES;
+        source->Attributes.host_system = ZIP_OPSYS_UNIX;
+        // The Unix mode in the high half, the DOS read-only bit in the low one.
+        source->Attributes.external_file_attributes =
+            (zip_uint32_t(mode.st_mode) << 16) | ((mode.st_mode & S_IWUSR) ? 0 : 1);
+    }
+#endif
+    zip_source_t *created = zip_source_function(zip, ReadFileSource, source);
+    if (!created) {
+        zip_error_fini(&source->Error);
+        delete source;
+    }
+    return created;
 }
 } // namespace
 
@@ -65,7 +172,7 @@ bool TZipArchive::Add(const QStringList &paths)
             return Fail(
                 QStringLiteral("The archive already holds another file named \"%1\"").arg(QString::fromUtf8(name)));
         }
-        zip_source_t *source = zip_source_file(fZip, QFile::encodeName(path).constData(), 0, -1);
+        zip_source_t *source = NewFileSource(fZip, path, &fSourceError);
         if (!source)
             return Fail(QStringLiteral("Cannot add \"%1\": %2")
                             .arg(QDir::toNativeSeparators(path), ZipErrorText(zip_get_error(fZip))));
@@ -103,7 +210,8 @@ bool TZipArchive::Close(const std::function<void(double)> &progress)
         fZip = nullptr;
         return true;
     }
-    const QString reason = ZipErrorText(zip_get_error(fZip));
+    // A savegame that could not be read says more than libzip's code for it.
+    const QString reason = fSourceError.isEmpty() ? ZipErrorText(zip_get_error(fZip)) : fSourceError;
     zip_discard(fZip);
     fZip = nullptr;
     return Fail(QStringLiteral("Cannot write the archive: %1").arg(reason));

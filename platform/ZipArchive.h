@@ -13,7 +13,9 @@ typedef struct zip zip_t;
 // starts a new one; each Add() stages one addition (the files under their plain
 // names, best compression, exact modification times); Close() writes everything at once, beside the old
 // archive and renamed over it, so a failure leaves the old archive as it was
-// and no half-written one behind. Failures carry a readable reason.
+// and no half-written one behind. Files are read only as regular files, and
+// never in a way that waits on a pipe (see RegularFile.h), both when the archive
+// is written and when it is read back. Failures carry a readable reason.
 class TZipArchive
 {
 public:
@@ -38,5 +40,6 @@ private:
     zip_t *fZip = nullptr;
     QString fPath;
     QString fError;
+    QString fSourceError; // why a file could not be read while the archive was written
     std::function<void(double)> fProgress;
 };

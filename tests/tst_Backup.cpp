@@ -2,10 +2,12 @@
 #include "forms/EcranMessageProgress.h"
 #include "forms/FormMain.h"
 #include "platform/AppContext.h"
+#include "platform/ZipArchive.h"
 #include "tests/support/DialogAnswerer.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FileTools.h"
 #include "tests/support/MainWindowProbe.h"
+#include "tests/support/NamedPipe.h"
 #include "tests/support/ProgressWatcher.h"
 #include "tests/support/SaveFolderBuilder.h"
 #include "tests/support/TempHome.h"
@@ -13,6 +15,7 @@
 #include "units/UnitBackup.h"
 #include "units/UnitOptions.h"
 
+#include <QAccessible>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -42,6 +45,8 @@ const QString FailureText = QStringLiteral("Unable to create backup of savegames
 
 QByteArray Digest(const QString &path)
 {
+    if (!QFileInfo(path).isFile())
+        return "not a regular file"; // a pipe would hold the test forever
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return "unreadable";
@@ -141,6 +146,14 @@ private slots:
     void changedWhileArchived_data();
     void changedWhileArchived();
     void busyWindowTakesNoInput();
+    void pipeAmongSavesFailsTheBackup_data();
+    void pipeAmongSavesFailsTheBackup();
+    void archiveNeverWaitsOnAPipe();
+    void screenshotArrivingDuringBackupStays_data();
+    void screenshotArrivingDuringBackupStays();
+    void warningDuringRemovalIsAnswered();
+    void failedRestoreKeepsTheCopy();
+    void archiveFolderNamedWithPercent();
 
 private:
     // Writes the settings of this test and opens the window on its save folder.
@@ -685,22 +698,36 @@ void tst_Backup::busyWindowTakesNoInput()
     Open();
     Check({"big1.sav", "big2.sav", "big3.sav"});
     const QStringList expected = Expected({"big1.sav", "big2.sav", "big3.sav"}, {});
+    AppOptions.isCheckOnSelect = true; // a selected row would change its mark
 
-    TDialogAnswerer answerer({"Ok"}); // a second backup or a delete would ask more
+    TDialogAnswerer answerer({"Ok"}); // a second backup, a delete, a picker or the options would ask more
     TProgressWatcher progress;
     struct
     {
         bool Ran = false;
         bool Busy = false;
         bool ProgressVisible = false;
+        bool ProgressEnabled = false;
         bool MainStaysOpen = false;
         bool Cancelled = true;
         QStringList Checked;
+        int Selected = -1;
     } during;
     progress.WhileShown = [&](TFormEcrMesProgress *window) {
         during.Ran = true;
         during.Busy = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
         during.ProgressVisible = window->isVisible();
+        during.ProgressEnabled = window->isEnabled();
+        // A screen reader's actions come without any input event.
+        for (const char *button : {"ButtonSelectAll", "ButtonSelectInvert", "ButtonDelete", "ButtonBackup",
+                                   "ButtonRefresh", "ButtonBrowse", "ButtonOptions", "ButtonExit"})
+            DoAccessibleAction(Button(button), QAccessibleActionInterface::pressAction());
+        const int small = int(Captions().indexOf("small.sav"));
+        for (int column = 0; column < List()->columnCount(); ++column)
+            DoAccessibleCellAction(List(), small, column, QAccessibleActionInterface::toggleAction());
+        SelectRowAccessibly(List(), small);
+        QTest::qWait(300); // a press clicks a moment later
+        during.Selected = int(List()->selectedItems().size());
         Click("ButtonSelectAll");
         Click("ButtonSelectInvert");
         QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier, CheckBox("small.sav").center());
@@ -722,7 +749,9 @@ void tst_Backup::busyWindowTakesNoInput()
     QVERIFY(during.Ran);
     QVERIFY(during.Busy);
     QVERIFY(during.ProgressVisible);
+    QVERIFY(during.ProgressEnabled);
     QVERIFY(during.MainStaysOpen);
+    QCOMPARE(during.Selected, 0);
     QVERIFY(!during.Cancelled);
     QCOMPARE(during.Checked, QStringList({"big1.sav", "big2.sav", "big3.sav"}));
     QCOMPARE(progress.Shown.size(), 1);
@@ -736,6 +765,193 @@ void tst_Backup::busyWindowTakesNoInput()
     QCOMPARE(ArchiveEntries(fBackups + '/' + Archive2), expected);
     QCOMPARE(FolderEntries(fSaves->Folder()), QStringList({"small.sav"}));
     QCOMPARE(Captions(), QStringList({"small.sav"}));
+}
+
+void tst_Backup::pipeAmongSavesFailsTheBackup_data()
+{
+    QTest::addColumn<bool>("existing"); // an archive of that name is there already
+    QTest::newRow("new archive") << false;
+    QTest::newRow("existing archive") << true;
+}
+
+void tst_Backup::pipeAmongSavesFailsTheBackup()
+{
+    // A named pipe called like a savegame is listed and can be checked; a backup of
+    // it fails before anything is written, naming it, and nothing goes.
+    QFETCH(bool, existing);
+    fSaves->AddFile("a.sav", 30'000);
+    fSaves->AddScreenshot("a.bmp", Qt::red, QSize(8, 8));
+    const TNamedPipe pipe(fSaves->Path("x.sav"));
+    QVERIFY(pipe.Created());
+    fSaves->AddFile("z.sav", 20'000);
+    const QString archive = fBackups + '/' + Archive2;
+    if (existing) {
+        TSaveFolderBuilder old(fHome->Path() + QStringLiteral("/Old %1").arg(fCase));
+        QVERIFY(MakeArchive(archive, {old.AddFile("Old_0001.sav", 4000)}));
+    }
+    const QByteArray archiveBytes = FileContents(archive);
+    const QStringList backups = Snapshot(fBackups);
+    Open();
+    QCOMPARE(Captions(), QStringList({"a.sav", "x.sav", "z.sav"}));
+    Click("ButtonSelectAll");
+    const QStringList saves = Snapshot(fSaves->Folder());
+
+    TDialogAnswerer answerer({"OK", "Ok"});
+    Click("ButtonBackup");
+    QVERIFY2(!pipe.Released(), "the backup waited on the pipe");
+    VerifyFailureShown(answerer);
+    const QString reason = answerer.Seen().isEmpty() ? QString() : answerer.Seen().first().Texts.join(' ');
+    QVERIFY2(reason.contains('"' + fSaves->Path("x.sav") + "\" is not a regular file"), qPrintable(reason));
+    QCOMPARE(Snapshot(fSaves->Folder()), saves);
+    QCOMPARE(Captions(), QStringList({"a.sav", "x.sav", "z.sav"}));
+    QCOMPARE(Checked(), Captions());
+    QCOMPARE(Snapshot(fBackups), backups);
+    QCOMPARE(FileContents(archive), archiveBytes);
+}
+
+void tst_Backup::archiveNeverWaitsOnAPipe()
+{
+    // A savegame swapped for a pipe after the check: neither writing the archive nor
+    // reading it back may wait on it.
+    const QString a = fSaves->AddFile("a.sav", 10'000);
+    const QString b = fSaves->AddFile("b.sav", 10'000);
+    const QString archive = fBackups + "/pipe.zip";
+    TZipArchive zip;
+    QVERIFY2(zip.Open(archive), qPrintable(zip.ErrorText()));
+    QVERIFY2(zip.Add({a, b}), qPrintable(zip.ErrorText()));
+    QVERIFY(QFile::remove(b));
+    {
+        const TNamedPipe pipe(b);
+        QVERIFY(pipe.Created());
+        QVERIFY(!zip.Close());
+        QVERIFY2(!pipe.Released(), "writing the archive waited on the pipe");
+        QVERIFY2(zip.ErrorText().contains('"' + b + "\" is not a regular file"), qPrintable(zip.ErrorText()));
+        QCOMPARE(FolderEntries(fBackups), QStringList());
+    }
+    QVERIFY(QFile::remove(b));
+    fSaves->AddFile("b.sav", 10'000);
+    TZipArchive written;
+    QVERIFY(written.Open(archive) && written.Add({a, b}) && written.Close());
+    QVERIFY(QFile::remove(b));
+    const TNamedPipe pipe(b);
+    QString error;
+    QVERIFY(!TZipArchive::Verify(archive, {{"a.sav", a}, {"b.sav", b}}, &error));
+    QVERIFY2(!pipe.Released(), "reading the archive back waited on the pipe");
+    QVERIFY2(error.contains('"' + b + "\" is not a regular file"), qPrintable(error));
+}
+
+void tst_Backup::screenshotArrivingDuringBackupStays_data()
+{
+    QTest::addColumn<QString>("before"); // the savegame's screenshot when the backup starts, if any
+    QTest::addColumn<QString>("arriving");
+    QTest::newRow("the exact name, none before") << QString() << "X.bmp";
+    QTest::newRow("the exact name, a suffixed one before") << "X_640x360.bmp"
+                                                           << "X.bmp";
+    QTest::newRow("a winning name, a later one before") << "X_b.bmp"
+                                                        << "X_a.bmp";
+}
+
+void tst_Backup::screenshotArrivingDuringBackupStays()
+{
+    // What goes after a backup is what the archive holds, not what the folder pairs now.
+    QFETCH(QString, before);
+    QFETCH(QString, arriving);
+    fSaves->AddFile("X.sav", 3'000'000);
+    if (!before.isEmpty())
+        fSaves->AddScreenshot(before, Qt::red, QSize(8, 8));
+    fSaves->AddFile("Y.sav", 1000);
+    Open();
+    Check({"X.sav"});
+    const QStringList expected = before.isEmpty() ? Expected({"X.sav"}, {}) : Expected({"X.sav"}, {{"X.sav", before}});
+
+    TDialogAnswerer answerer({"Ok"});
+    TProgressWatcher progress;
+    bool arrived = false;
+    progress.WhileShown = [&](TFormEcrMesProgress *) {
+        fSaves->AddScreenshot(arriving, Qt::green, QSize(8, 8));
+        arrived = true;
+    };
+    Click("ButtonBackup");
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    QCOMPARE(answerer.Seen().last().Texts, QStringList({"Backup successful"}));
+    QVERIFY(arrived);
+    QCOMPARE(ArchiveEntries(fBackups + '/' + Archive2), expected);
+    QCOMPARE(FolderEntries(fSaves->Folder()), QStringList({arriving, "Y.sav"}));
+    QCOMPARE(Captions(), QStringList({"Y.sav"}));
+}
+
+void tst_Backup::warningDuringRemovalIsAnswered()
+{
+    // The trash records each file under its name plus ".trashinfo": for this picture
+    // that name is too long for the file system, so this savegame stays after the
+    // backup. The warning comes up over the busy window and is answered as usual.
+    fUseTrash = true;
+    const QString stem = "First_" + QString(234, u'x');
+    fSaves->AddFile(stem + ".sav", 3000);
+    fSaves->AddScreenshot(stem + "_640x360.bmp", Qt::red, QSize(4, 4));
+    fSaves->AddFile("Second.sav", 2000);
+    Open();
+    Click("ButtonSelectAll");
+    const QStringList expected = Expected(Captions(), {{stem + ".sav", stem + "_640x360.bmp"}});
+
+    TDialogAnswerer answerer({"Ok", "Ok"});
+    Click("ButtonBackup");
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    QCOMPARE(answerer.Seen().size(), 2);
+    QCOMPARE(answerer.Seen().first().Title, "Corvane 2 savegame cleanup - Warning");
+    QVERIFY2(answerer.Seen().first().Texts.join(' ').startsWith("Unable to delete savegame " + stem + ".sav"),
+             qPrintable(answerer.Seen().first().Texts.join(' ')));
+    QCOMPARE(answerer.Seen().last().Texts, QStringList({"Backup successful"}));
+    QCOMPARE(ArchiveEntries(fBackups + '/' + Archive2), expected);
+    QCOMPARE(FolderEntries(fSaves->Folder()), QStringList({stem + ".sav", stem + "_640x360.bmp"}));
+    QCOMPARE(Captions(), QStringList({stem + ".sav"}));
+}
+
+void tst_Backup::failedRestoreKeepsTheCopy()
+{
+    // The backup fails after the archive was replaced, and the old one cannot be put
+    // back (a folder took its name): the copy of the old archive stays and is named.
+    fSaves->AddFile("a.sav", 200'000);
+    TSaveFolderBuilder old(fHome->Path() + QStringLiteral("/Old %1").arg(fCase));
+    const QString archive = fBackups + '/' + Archive2;
+    QVERIFY(MakeArchive(archive, {old.AddFile("Old_0001.sav", 4000)}));
+    const QByteArray archiveBytes = FileContents(archive);
+
+    TBackupJob job(archive, {{"a.sav", {fSaves->Path("a.sav")}}});
+    bool blocked = false;
+    const bool written = job.Run([&](int done) {
+        if (blocked || done < 1)
+            return;
+        QFile::remove(archive);
+        blocked = QDir().mkpath(archive) && TSaveFolderBuilder(archive).AddFile("inside.txt", 10).size() > 0;
+    });
+    QVERIFY(blocked);
+    QVERIFY2(!written, "the backup reported success");
+    QStringList copies = QDir(fBackups).entryList({Archive2 + ".*.previous"}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    const QString copy = fBackups + '/' + copies.first();
+    QCOMPARE(FileContents(copy), archiveBytes);
+    QVERIFY2(job.Error().contains('"' + copy + '"'), qPrintable(job.Error()));
+}
+
+void tst_Backup::archiveFolderNamedWithPercent()
+{
+    // Placeholders in a folder's name are text: the copy of the old archive is made
+    // beside it, and the backup adds to it as anywhere else.
+    const QString folder = fHome->Path() + QStringLiteral("/Backups %2 %1 %3 %L1 ") + QString::number(fCase);
+    QVERIFY(QDir().mkpath(folder));
+    TSaveFolderBuilder old(fHome->Path() + QStringLiteral("/Old %1").arg(fCase));
+    const QString archive = folder + '/' + Archive2;
+    QVERIFY(MakeArchive(archive, {old.AddFile("Old_0001.sav", 4000)}));
+    const QStringList oldEntries = ArchiveEntries(archive);
+    const QStringList home = FolderEntries(fHome->Path());
+    fSaves->AddFile("a.sav", 20'000);
+
+    TBackupJob job(archive, {{"a.sav", {fSaves->Path("a.sav")}}});
+    QVERIFY2(job.Run(), qPrintable(job.Error()));
+    QCOMPARE(ArchiveEntries(archive), oldEntries + QStringList({Entry(fSaves->Folder(), "a.sav")}));
+    QCOMPARE(FolderEntries(folder), QStringList({Archive2}));
+    QCOMPARE(FolderEntries(fHome->Path()), home);
 }
 
 QTEST_MAIN(tst_Backup)

@@ -4,12 +4,14 @@
 #include "tests/support/DialogAnswerer.h"
 #include "tests/support/FileTools.h"
 #include "tests/support/MainWindowProbe.h"
+#include "tests/support/NamedPipe.h"
 #include "tests/support/SaveFolderBuilder.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/TrashTools.h"
 #include "tests/support/WindowTools.h"
 #include "units/UnitOptions.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -73,6 +75,9 @@ private slots:
     void readOnlyFolderIsReported();
     void unremovableScreenshotKeepsSave_data();
     void unremovableScreenshotKeepsSave();
+    void overlappingNamesKeepTheirScreenshots();
+    void pipeIsDeleted_data();
+    void pipeIsDeleted();
     void changedFolderRemovesNothing_data();
     void changedFolderRemovesNothing();
 
@@ -336,13 +341,21 @@ void tst_Delete::vanishedSaveIsReported()
     TDialogAnswerer answerer({"Confirm deletion", "Ok", "Ok", "Ok"});
     // While the removal runs the window acts on nothing: a second Delete would
     // ask again, Exit would close it under the loop.
+    // Nor does a screen reader's press or select, which comes without an input event.
+    AppOptions.isCheckOnSelect = true;
     int pokes = 0;
     answerer.SetBeforePress([this, &pokes](QWidget *dialog) {
         if (dialog->windowTitle() != WarningTitle)
             return;
         ClickDelete();
         QTest::mouseClick(Button("ButtonExit"), Qt::LeftButton);
-        ++pokes;
+        for (const char *button : {"ButtonDelete", "ButtonSelectInvert", "ButtonRefresh", "ButtonExit"})
+            DoAccessibleAction(Button(button), QAccessibleActionInterface::pressAction());
+        DoAccessibleCellAction(List(), 0, 0, QAccessibleActionInterface::toggleAction());
+        SelectRowAccessibly(List(), 1);
+        QTest::qWait(200); // a press clicks a moment later
+        if (List()->selectedItems().isEmpty() && Checked().size() == 4)
+            ++pokes;
     });
     ClickDelete();
     QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
@@ -430,6 +443,51 @@ void tst_Delete::unremovableScreenshotKeepsSave()
     QCOMPARE(QFileInfo(Path(save)).size(), 300);
     VerifyRemoved({"Second.sav", "Second.bmp"}, useTrash);
     QCOMPARE(Captions(), QStringList({save}));
+}
+
+void tst_Delete::overlappingNamesKeepTheirScreenshots()
+{
+    // "X.b" and ".bmp" would share the "b" of "X.bmp": that picture is "X.sav"'s alone.
+    fSaves->AddFile("X.sav", 100);
+    fSaves->AddFile("X.b.sav", 200);
+    fSaves->AddScreenshot("X.bmp", Qt::red, QSize(4, 4));
+    fSaves->AddFile("Save..sav", 300);
+    fSaves->AddScreenshot("Save.bmp", Qt::green, QSize(4, 4));
+    Open(2, false);
+    Check({"X.b.sav", "Save..sav"});
+
+    TDialogAnswerer answerer({"Confirm deletion"});
+    ClickDelete();
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    QCOMPARE(answerer.Seen().size(), 1);
+    QCOMPARE(FolderEntries(fSaves->Folder()), QStringList({"Save.bmp", "X.bmp", "X.sav"}));
+    QCOMPARE(Captions(), QStringList({"X.sav"}));
+}
+
+void tst_Delete::pipeIsDeleted_data()
+{
+    QTest::addColumn<bool>("useTrash");
+    QTest::newRow("into the trash") << true;
+    QTest::newRow("for good") << false;
+}
+
+void tst_Delete::pipeIsDeleted()
+{
+    // A named pipe called like a savegame is listed, and deleting it works as for any file.
+    QFETCH(bool, useTrash);
+    fSaves->AddFile("a.sav", 100);
+    const TNamedPipe pipe(Path("x.sav"));
+    QVERIFY(pipe.Created());
+    Open(2, useTrash);
+    Check({"x.sav"});
+
+    TDialogAnswerer answerer({"Confirm deletion"});
+    ClickDelete();
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    QVERIFY(!pipe.Released());
+    QCOMPARE(FolderEntries(fSaves->Folder()), QStringList({"a.sav"}));
+    VerifyRemoved({"x.sav"}, useTrash);
+    QCOMPARE(Captions(), QStringList({"a.sav"}));
 }
 
 void tst_Delete::changedFolderRemovesNothing_data()

@@ -46,6 +46,7 @@ private slots:
     void listsTheSaveFolder();
     void edition1ListsNames();
     void columnsOnlyWiden();
+    void columnsStayInPlace();
     void missingFolderIsReported_data();
     void missingFolderIsReported();
     void missingNoPreviewIsReported();
@@ -167,6 +168,35 @@ void tst_FormMain::columnsOnlyWiden()
     fWindow->RefreshSaveList();
     QCOMPARE(ColumnTexts(list, 0), QStringList({"a.sav"}));
     QCOMPARE(list->columnWidth(0), wide);
+}
+
+void tst_FormMain::columnsStayInPlace()
+{
+    // A header section dragged onto another stays where it is.
+    TSaveFolderBuilder saves(fHome->DetectedSaveDir(2));
+    saves.AddFile("a.sav", 10);
+    saves.AddFile("b.sav", 20);
+    fWindow = ShowMainWindow(Edition2Profile());
+    QVERIFY(QTest::qWaitForWindowExposed(fWindow.get()));
+    auto *list = Control<QTreeWidget>("ListViewSave");
+    QHeaderView *header = list->header();
+    const QStringList cells = Rows(list);
+    const int last = list->columnCount() - 1;
+    const auto centre = [header](int column) {
+        return QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+    };
+    const QPoint from = centre(last);
+    const QPoint to = centre(0);
+    QTest::mousePress(header->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(header->viewport(), from + (to - from) * step / 10);
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, Qt::NoModifier, to);
+
+    for (int column = 0; column <= last; ++column)
+        QCOMPARE(header->visualIndex(column), column);
+    QCOMPARE(header->sectionViewportPosition(0), 0);
+    QCOMPARE(Rows(list), cells);
+    QVERIFY(!header->sectionsMovable());
 }
 
 void tst_FormMain::missingFolderIsReported_data()

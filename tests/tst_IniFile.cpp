@@ -264,6 +264,45 @@ void tst_IniFile::readString_data()
     QTest::newRow("empty file") << QByteArray() << "Options"
                                 << "A"
                                 << "<default>";
+
+    // One pair of matching quotes is taken off, after the blanks around it.
+    const QByteArray quoted = "[Options]\n"
+                              "Trailing=\"/home/u/saves \"\n"
+                              "Leading=  \" /home/u\"  \n"
+                              "Single='single'\n"
+                              "Nested=\"\"in quotes\"\"\n"
+                              "Empty=\"\"\n"
+                              "Mixed=\"mixed'\n"
+                              "Lone=\"\n"
+                              "Inner=a \"b\" c\n"
+                              "OpenOnly=\"open\n";
+    QTest::newRow("double quotes keep outer blanks") << quoted << "Options"
+                                                     << "Trailing"
+                                                     << "/home/u/saves ";
+    QTest::newRow("blanks outside the quotes trimmed") << quoted << "Options"
+                                                       << "Leading"
+                                                       << " /home/u";
+    QTest::newRow("single quotes") << quoted << "Options"
+                                   << "Single"
+                                   << "single";
+    QTest::newRow("only the outer pair goes") << quoted << "Options"
+                                              << "Nested"
+                                              << "\"in quotes\"";
+    QTest::newRow("empty quotes") << quoted << "Options"
+                                  << "Empty"
+                                  << "";
+    QTest::newRow("quotes that do not match stay") << quoted << "Options"
+                                                   << "Mixed"
+                                                   << "\"mixed'";
+    QTest::newRow("a lone quote stays") << quoted << "Options"
+                                        << "Lone"
+                                        << "\"";
+    QTest::newRow("inner quotes stay") << quoted << "Options"
+                                       << "Inner"
+                                       << "a \"b\" c";
+    QTest::newRow("an opening quote alone stays") << quoted << "Options"
+                                                  << "OpenOnly"
+                                                  << "\"open";
 }
 
 void tst_IniFile::readString()
@@ -389,6 +428,33 @@ void tst_IniFile::write_data()
         << QByteArray("[S]\n") << "S"
         << "k"
         << "a\nb\r\n[X]" << QByteArray("[S]\nk=a b  [X]\n") << "a b  [X]";
+    QTest::newRow("trailing blank quoted")
+        << QByteArray("[S]\nk=old\n") << "S"
+        << "k"
+        << "/home/u/saves " << QByteArray("[S]\nk=\"/home/u/saves \"\n") << "/home/u/saves ";
+    QTest::newRow("leading tab quoted") << QByteArray("[S]\n") << "S"
+                                        << "k"
+                                        << "\tx" << QByteArray("[S]\nk=\"\tx\"\n") << "\tx";
+    QTest::newRow("blank only quoted") << QByteArray("[S]\n") << "S"
+                                       << "k"
+                                       << " " << QByteArray("[S]\nk=\" \"\n") << " ";
+    QTest::newRow("value in double quotes quoted again") << QByteArray("[S]\n") << "S"
+                                                         << "k"
+                                                         << "\"q\"" << QByteArray("[S]\nk=\"\"q\"\"\n") << "\"q\"";
+    QTest::newRow("value in single quotes quoted") << QByteArray("[S]\n") << "S"
+                                                   << "k"
+                                                   << "'q'" << QByteArray("[S]\nk=\"'q'\"\n") << "'q'";
+    QTest::newRow("quotes that do not match written as they are") << QByteArray("[S]\n") << "S"
+                                                                  << "k"
+                                                                  << "\"q'" << QByteArray("[S]\nk=\"q'\n") << "\"q'";
+    QTest::newRow("inner blanks and quotes written as they are")
+        << QByteArray("[S]\n") << "S"
+        << "k"
+        << "a \"b\" c" << QByteArray("[S]\nk=a \"b\" c\n") << "a \"b\" c";
+    QTest::newRow("line break at the end quoted as a blank") << QByteArray("[S]\n") << "S"
+                                                             << "k"
+                                                             << "a\n"
+                                                             << QByteArray("[S]\nk=\"a \"\n") << "a ";
     QTest::newRow("non-ASCII value") << QByteArray("[S]\n") << "S"
                                      << "k" << QStringLiteral(u"C:\\Users\\Zo\u00EB\\\u20AC\\")
                                      << QByteArray("[S]\nk=C:\\Users\\Zo\xC3\xAB\\\xE2\x82\xAC\\\n")

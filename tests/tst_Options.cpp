@@ -36,6 +36,8 @@ private slots:
     void readRules();
     void saveWritesEveryKeyAndKeepsTheRest();
     void bothEditionsShareOneFile();
+    void foldersSurviveTheFile_data();
+    void foldersSurviveTheFile();
     void writableProgramFolderWins();
     void readOnlyProgramFolderUsesPerUserFolder();
     void missingConfigFolderIsCreatedPrivate();
@@ -178,6 +180,42 @@ void tst_Options::bothEditionsShareOneFile()
     QCOMPARE(AppOptions.Save1GameDir, "/one");
     QCOMPARE(AppOptions.Save2GameDir, "/two");
     QCOMPARE(AppOptions.isSave2GameDetect, false);
+}
+
+void tst_Options::foldersSurviveTheFile_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("trailing blank") << "/home/u/saves ";
+    QTest::newRow("leading blank") << " /home/u/saves";
+    QTest::newRow("blanks at both ends") << "  /home/u/saves\t";
+    QTest::newRow("in double quotes") << "\"/home/u/saves\"";
+    QTest::newRow("in single quotes") << "'/home/u/saves'";
+    QTest::newRow("a quote at one end") << "/home/u/it's'";
+    QTest::newRow("plain") << "/home/u/my saves";
+}
+
+void tst_Options::foldersSurviveTheFile()
+{
+    // Every folder the system allows comes back from options.ini as it was set.
+    QFETCH(QString, folder);
+    const QString path = fHome->ProgramDir() + "/options.ini";
+    LoadOptions();
+    AppOptions.isSave2GameDetect = false;
+    AppOptions.Save2GameDir = folder;
+    AppOptions.isSave1GameDetect = false;
+    AppOptions.Save1GameDir = folder + "1";
+    AppOptions.BackupDir = folder;
+    QVERIFY(SaveOptions());
+    const QString text = QString::fromUtf8(FileContents(path));
+
+    AppOptions = TOptions();
+    LoadOptions();
+    QCOMPARE(AppOptions.Save2GameDir, folder);
+    QCOMPARE(AppOptions.Save1GameDir, folder + "1");
+    QCOMPARE(AppOptions.BackupDir, folder);
+    // Values that need no quotes are written as they always were.
+    if (folder == "/home/u/my saves")
+        QVERIFY2(text.contains("\nSaveGameDir=/home/u/my saves\n"), qPrintable(text));
 }
 
 void tst_Options::writableProgramFolderWins()

@@ -61,6 +61,19 @@ void tst_Screenshots::pickScreenshot_data()
                                                 << QStringList({"AutoSave_0012"}) << "AutoSave_0012.bmp";
     QTest::newRow("only the last extension goes") << "Save.v2.sav" << QStringList({"Save.bmp", "Save.v2_shot.bmp"})
                                                   << QStringList({"Save.v2.sav"}) << "Save.v2_shot.bmp";
+    // The name less its extension and ".bmp" may not share letters.
+    const QStringList besideX = {"X.sav", "X.b.sav"};
+    QTest::newRow("X.b.sav takes no part of X.bmp") << "X.b.sav" << QStringList({"X.bmp"}) << besideX << QString();
+    QTest::newRow("X.sav keeps X.bmp beside X.b.sav") << "X.sav" << QStringList({"X.bmp"}) << besideX << "X.bmp";
+    QTest::newRow("X.b.sav takes its own") << "X.b.sav" << QStringList({"X.bmp", "X.b.bmp"}) << besideX << "X.b.bmp";
+    QTest::newRow("X.bm.sav takes no part of X.bmp")
+        << "X.bm.sav" << QStringList({"X.bmp"}) << QStringList({"X.bm.sav"}) << QString();
+    QTest::newRow("Save..sav takes no part of Save.bmp")
+        << "Save..sav" << QStringList({"Save.bmp"}) << QStringList({"Save..sav"}) << QString();
+    QTest::newRow("Save..sav takes Save..bmp")
+        << "Save..sav" << QStringList({"Save.bmp", "Save..bmp"}) << QStringList({"Save..sav"}) << "Save..bmp";
+    QTest::newRow("a longer savegame claims only what is its own")
+        << "A.sav" << QStringList({"A_1.bmp"}) << QStringList({"A.sav", "A_1.b.sav"}) << "A_1.bmp";
 }
 
 void tst_Screenshots::pickScreenshot()
@@ -115,6 +128,11 @@ void tst_Screenshots::findScreenshotIn_data()
                                       << QString();
     QTest::newRow("none") << QStringList({"AutoSave_0012.sav", "AutoSave_0011.bmp"}) << "AutoSave_0012.sav"
                           << QString();
+    const QStringList overlapping = {"X.sav", "X.b.sav", "X.bmp", "Save..sav", "Save.bmp"};
+    QTest::newRow("X.b.sav beside X.sav and X.bmp") << overlapping << "X.b.sav" << QString();
+    QTest::newRow("X.sav beside X.b.sav") << overlapping << "X.sav"
+                                          << "X.bmp";
+    QTest::newRow("Save..sav beside Save.bmp") << overlapping << "Save..sav" << QString();
 }
 
 void tst_Screenshots::findScreenshotIn()

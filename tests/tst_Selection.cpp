@@ -3,6 +3,7 @@
 #include "platform/AppContext.h"
 #include "tests/support/DialogAnswerer.h"
 #include "tests/support/MainWindowProbe.h"
+#include "tests/support/NamedPipe.h"
 #include "tests/support/SaveFolderBuilder.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/WindowTools.h"
@@ -15,6 +16,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 const int SaveCount = 10;
@@ -542,19 +544,29 @@ void tst_Selection::previewFollowsSelection()
 void tst_Selection::brokenScreenshotIsReported_data()
 {
     QTest::addColumn<bool>("checkOnSelect");
-    QTest::newRow("check-on-select") << true;
-    QTest::newRow("no check-on-select") << false;
+    QTest::addColumn<bool>("pipe"); // a named pipe where the screenshot should be, else garbage
+    QTest::newRow("check-on-select") << true << false;
+    QTest::newRow("no check-on-select") << false << false;
+    QTest::newRow("a pipe, check-on-select") << true << true;
+    QTest::newRow("a pipe, no check-on-select") << false << true;
 }
 
 void tst_Selection::brokenScreenshotIsReported()
 {
     QFETCH(bool, checkOnSelect);
+    QFETCH(bool, pipe);
     MakeSaves(2);
     fSaves->AddFile("Broken.sav", 50);
-    QFile garbage(fSaves->Path("Broken.bmp"));
-    QVERIFY(garbage.open(QIODevice::WriteOnly));
-    garbage.write(QByteArray(300, '\x5a'));
-    garbage.close();
+    std::optional<TNamedPipe> fifo;
+    if (pipe) {
+        fifo.emplace(fSaves->Path("Broken.bmp"));
+        QVERIFY(fifo->Created());
+    } else {
+        QFile garbage(fSaves->Path("Broken.bmp"));
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write(QByteArray(300, '\x5a'));
+        garbage.close();
+    }
     QVERIFY(Open(Edition2Profile()));
     AppOptions.isCheckOnSelect = checkOnSelect;
     const int good = RowOf("Save_03.sav");
@@ -565,7 +577,12 @@ void tst_Selection::brokenScreenshotIsReported()
     TDialogAnswerer answerer({"OK"});
     ClickRow(broken);
     QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
-    QVERIFY(answerer.Seen().first().Texts.join(' ').contains("Broken.bmp"));
+    const QString text = answerer.Seen().first().Texts.join(' ');
+    QVERIFY2(text.contains("Broken.bmp"), qPrintable(text));
+    if (pipe) {
+        QVERIFY2(!fifo->Released(), "the preview waited on the pipe");
+        QVERIFY2(text.contains("is not a regular file"), qPrintable(text));
+    }
     QCOMPARE(ShownPicture(), ColourOf(3).name());
     // The mark inverted before the picture failed stays; the handler's own last step
     // is skipped, but the check report of that inversion has named the row already.

@@ -1,6 +1,7 @@
 #include "units/UnitBackup.h"
 
 #include "platform/BackgroundTask.h"
+#include "platform/RegularFile.h"
 #include "platform/ZipArchive.h"
 
 #include <QDir>
@@ -23,8 +24,44 @@ TBackupJob::TBackupJob(const QString &archivePath, const QList<TBackupItem> &ite
 {
 }
 
+// The first file that cannot be read as a regular file, with the reason; empty when
+// all can. Opened without waiting, so a pipe among the savegames fails the check.
+QString TBackupJob::UnreadableFile(const QList<TFileState> &files)
+{
+    for (const TFileState &state : files) {
+        QString error;
+        if (!OpenRegularFile(state.Path, &error))
+            return error;
+    }
+    return QString();
+}
+
+QString TBackupJob::ChangedFile(const QList<TFileState> &files)
+{
+    for (const TFileState &state : files) {
+        const QFileInfo now(state.Path);
+        if (now.size() != state.Size || now.lastModified() != state.Modified)
+            return QStringLiteral("\"%1\" changed while it was archived").arg(QDir::toNativeSeparators(state.Path));
+    }
+    return QString();
+}
+
 bool TBackupJob::Run(const std::function<void(int)> &progress)
 {
+    // A savegame that changes while the backup runs is being written by the game:
+    // whatever the archive holds of it then is not to be trusted.
+    QList<TFileState> files;
+    for (const TBackupItem &item : std::as_const(fItems))
+        for (const QString &path : item.Files) {
+            const QFileInfo info(path);
+            files.append({path, info.size(), info.lastModified()});
+        }
+    // Every file is checked before anything is written.
+    if (const QString unreadable = UnreadableFile(files); !unreadable.isEmpty()) {
+        fError = unreadable;
+        return false;
+    }
+
     namespace fs = std::filesystem;
     const fs::path archive = fs::path(fArchivePath.toStdU16String());
     // A second name for the archive as it was: libzip writes a new file and renames
@@ -37,9 +74,10 @@ bool TBackupJob::Run(const std::function<void(int)> &progress)
     const bool existed = target.exists();
     QString previousPath;
     do {
-        previousPath = QStringLiteral("%1.%2.previous")
-                           .arg(fArchivePath)
-                           .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        // Appended, not put through arg(): a "%1" in a folder's name stays as it is.
+        previousPath =
+            fArchivePath +
+            QStringLiteral(".%1.previous").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     } while (QFileInfo::exists(previousPath));
     const fs::path previous = fs::path(previousPath.toStdU16String());
     std::error_code failure;
@@ -53,62 +91,31 @@ bool TBackupJob::Run(const std::function<void(int)> &progress)
         }
     }
 
-    const bool written = Write(progress);
-    if (!written && existed)
-        fs::rename(previous, archive, failure); // the old archive, exactly as it was
-    else if (!written)
+    const bool written = Write(files, progress);
+    if (written) {
+        if (existed)
+            fs::remove(previous, failure);
+        return true;
+    }
+    if (!existed) {
         QFile::remove(fArchivePath);
-    if (existed)
-        fs::remove(previous, failure);
-    return written;
-}
-
-namespace {
-// What a file looked like when the backup began.
-struct TFileState
-{
-    QString Path;
-    qint64 Size;
-    QDateTime Modified;
-};
-
-QString UnreadableFile(const QList<TFileState> &files)
-{
-    for (const TFileState &state : files) {
-        QFile file(state.Path);
-        if (!file.open(QIODevice::ReadOnly))
-            return QStringLiteral("Cannot read \"%1\": %2")
-                .arg(QDir::toNativeSeparators(state.Path), file.errorString());
-    }
-    return QString();
-}
-
-QString ChangedFile(const QList<TFileState> &files)
-{
-    for (const TFileState &state : files) {
-        const QFileInfo now(state.Path);
-        if (now.size() != state.Size || now.lastModified() != state.Modified)
-            return QStringLiteral("\"%1\" changed while it was archived").arg(QDir::toNativeSeparators(state.Path));
-    }
-    return QString();
-}
-} // namespace
-
-bool TBackupJob::Write(const std::function<void(int)> &progress)
-{
-    // A savegame that changes while the backup runs is being written by the game:
-    // whatever the archive holds of it then is not to be trusted.
-    QList<TFileState> files;
-    for (const TBackupItem &item : std::as_const(fItems))
-        for (const QString &path : item.Files) {
-            const QFileInfo info(path);
-            files.append({path, info.size(), info.lastModified()});
-        }
-    if (const QString unreadable = UnreadableFile(files); !unreadable.isEmpty()) {
-        fError = unreadable;
         return false;
     }
+    fs::rename(previous, archive, failure); // the old archive, exactly as it was
+    if (failure) {
+        // The copy is all that is left of the old archive: it stays, and the player learns where.
+        fError += QStringLiteral("\nThe archive could not be put back as it was (%1); its earlier content is kept in "
+                                 "\"%2\".")
+                      .arg(QString::fromLocal8Bit(failure.message().c_str()), QDir::toNativeSeparators(previousPath));
+        return false;
+    }
+    // A rename between two links of one file leaves both names.
+    fs::remove(previous, failure);
+    return false;
+}
 
+bool TBackupJob::Write(const QList<TFileState> &files, const std::function<void(int)> &progress)
+{
     TZipArchive zip;
     QList<QPair<QString, QString>> entries;
     if (!zip.Open(fArchivePath)) {

@@ -15,10 +15,13 @@ QString BackupArchiveName(const QString &prefix, const QDateTime &now);
 // One savegame's files, added to the archive together (the screenshot first).
 using TBackupItem = TSaveGameFiles;
 
-// Writes the savegames into the archive and reads them back. Nothing is trusted
-// until the closed archive has been read back and every entry of this backup
-// matches its file on disk; otherwise the archive is put back as it was before
-// (or removed when there was none) and Error() says what failed.
+// Writes the savegames into the archive and reads them back. Before anything is
+// written every file must open as a regular file (a pipe, socket or device among
+// them fails the backup, named). Nothing is trusted until the closed archive has
+// been read back and every entry of this backup matches its file on disk;
+// otherwise the archive is put back as it was before (or removed when there was
+// none) and Error() says what failed. Should putting it back fail, the copy of the
+// old archive stays and Error() names it.
 class TBackupJob
 {
 public:
@@ -30,7 +33,16 @@ public:
     const QString &Error() const { return fError; }
 
 private:
-    bool Write(const std::function<void(int)> &progress);
+    // What a file looked like when the backup began.
+    struct TFileState
+    {
+        QString Path;
+        qint64 Size;
+        QDateTime Modified;
+    };
+    bool Write(const QList<TFileState> &files, const std::function<void(int)> &progress);
+    static QString UnreadableFile(const QList<TFileState> &files);
+    static QString ChangedFile(const QList<TFileState> &files);
 
     QString fArchivePath;
     QList<TBackupItem> fItems;

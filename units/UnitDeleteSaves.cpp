@@ -1,7 +1,6 @@
 #include "units/UnitDeleteSaves.h"
 
 #include "units/UnitOptions.h"
-#include "units/UnitScreenshots.h"
 #include "units/UnitShell.h"
 
 #include <algorithm>
@@ -19,7 +18,12 @@ void RemoveSaveGames(const QString &folder, const QStringList &saveNames, bool w
 {
     // Pairs are taken from the folder as it was before anything went, so removing
     // one savegame never hands its neighbour a picture that was not its own.
-    for (const TSaveGameFiles &save : SaveGameFilesOf(folder, saveNames, withScreenshots, saveMask)) {
+    RemoveSaveGameFiles(SaveGameFilesOf(folder, saveNames, withScreenshots, saveMask), warn);
+}
+
+void RemoveSaveGameFiles(const QList<TSaveGameFiles> &saves, const TRemovalWarning &warn)
+{
+    for (const TSaveGameFiles &save : saves) {
         QString reason;
         // The screenshot goes first; a savegame whose screenshot stays, stays too.
         const bool removed = std::all_of(save.Files.cbegin(), save.Files.cend(),

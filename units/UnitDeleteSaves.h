@@ -1,5 +1,8 @@
 #pragma once
 
+#include "units/UnitScreenshots.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -14,3 +17,7 @@ using TRemovalWarning = std::function<void(const QString &saveName, const QStrin
 // stays. warn is called once for each savegame that was not removed.
 void RemoveSaveGames(const QString &folder, const QStringList &saveNames, bool withScreenshots, const QString &saveMask,
                      const TRemovalWarning &warn);
+
+// The same for savegames whose files are already known, such as those a backup
+// archived: exactly these files go, in this order, and nothing is looked up anew.
+void RemoveSaveGameFiles(const QList<TSaveGameFiles> &saves, const TRemovalWarning &warn);

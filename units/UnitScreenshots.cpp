@@ -16,9 +16,13 @@ QString BaseName(const QString &fileName)
     return dot < 0 ? fileName : fileName.left(dot);
 }
 
+// The savegame's name less its extension, then any text, then ".bmp": the two ends
+// may not overlap, so "X.b.sav" never takes "X.bmp", which is "X.sav"'s.
 bool IsPictureOf(const QString &name, const QString &base)
 {
-    return name.startsWith(base, Qt::CaseInsensitive) && name.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive);
+    const QLatin1String extension(".bmp");
+    return name.size() >= base.size() + extension.size() && name.startsWith(base, Qt::CaseInsensitive) &&
+           name.endsWith(extension, Qt::CaseInsensitive);
 }
 } // namespace
 
@@ -38,9 +42,8 @@ QString PickScreenshot(const QString &saveName, const QStringList &pictures, con
             continue;
         if (picture.compare(base + ".bmp", Qt::CaseInsensitive) == 0)
             return picture;
-        const bool taken = std::any_of(rivals.cbegin(), rivals.cend(), [&picture](const QString &rival) {
-            return picture.startsWith(rival, Qt::CaseInsensitive);
-        });
+        const bool taken = std::any_of(rivals.cbegin(), rivals.cend(),
+                                       [&picture](const QString &rival) { return IsPictureOf(picture, rival); });
         if (!taken)
             ours << picture;
     }

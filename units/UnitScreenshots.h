@@ -7,8 +7,9 @@
 #include <QStringList>
 
 // Which screenshot belongs to a savegame of the second game. A screenshot is a
-// ".bmp" in the save folder whose name begins with the savegame's name less its
-// extension, and it belongs to the savegame with the longest such name: so
+// ".bmp" in the save folder whose name is the savegame's name less its extension,
+// then any text, then ".bmp", the two parts not overlapping (so "X.b.sav" has no
+// claim on "X.bmp"); it belongs to the savegame with the longest such name: so
 // AutoSave_0012.sav never takes AutoSave_00123_640x360.bmp while AutoSave_00123.sav
 // is there. An exact "<name>.bmp" is preferred; the file name is returned, or
 // empty text when there is none.

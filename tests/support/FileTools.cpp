@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 QStringList FolderEntries(const QString &folder)
 {
@@ -10,6 +11,8 @@ QStringList FolderEntries(const QString &folder)
 
 QByteArray FileContents(const QString &path)
 {
+    if (!QFileInfo(path).isFile())
+        return QByteArray(); // a pipe among the files would hold the test forever
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

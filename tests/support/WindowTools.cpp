@@ -1,6 +1,8 @@
 #include "tests/support/WindowTools.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QTreeWidget>
 #include <QtTest>
 
 void TypeText(QWidget *widget, const QString &text)
@@ -24,4 +26,29 @@ void VerifyNoWindowShown()
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (const QWidget *window : windows)
         QVERIFY2(!window->isVisible(), qPrintable(window->metaObject()->className() + (": " + window->windowTitle())));
+}
+
+void DoAccessibleAction(QWidget *control, const QString &action)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    QVERIFY2(accessible, qPrintable(control->objectName()));
+    if (QAccessibleActionInterface *actions = accessible->actionInterface())
+        actions->doAction(action);
+}
+
+void DoAccessibleCellAction(QTreeWidget *list, int row, int column, const QString &action)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(accessible && accessible->tableInterface());
+    QAccessibleInterface *cell = accessible->tableInterface()->cellAt(row, column);
+    QVERIFY2(cell, qPrintable(QStringLiteral("no cell %1, %2").arg(row).arg(column)));
+    if (QAccessibleActionInterface *actions = cell->actionInterface())
+        actions->doAction(action);
+}
+
+void SelectRowAccessibly(QTreeWidget *list, int row)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(accessible && accessible->tableInterface());
+    accessible->tableInterface()->selectRow(row);
 }

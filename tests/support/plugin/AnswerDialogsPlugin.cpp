@@ -1,0 +1,113 @@
+// Loaded into a program that a test starts as a process of its own (through
+// QT_PLUGIN_PATH and QT_QPA_GENERIC_PLUGINS=corvaneanswerdialogs), it plays the
+// player there: it notes every window that shows, and answers each modal dialog
+// with its "Ok" button once the dialog has stayed up a while, as a player takes
+// the time to read it. A dialog that goes away before that closed by itself.
+// Everything is written, one line each, to the file named by CORVANE_DIALOG_LOG:
+//   shown <class> "<title>": <label texts joined by " | ">
+//   pressed "<caption>" on "<title>"
+//   closed by itself "<title>"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGenericPlugin>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+const int ReadingTimeMs = 500;
+
+class TAnswerer : public QObject
+{
+public:
+    TAnswerer()
+        : fLog(qEnvironmentVariable("CORVANE_DIALOG_LOG"))
+    {
+        fLog.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
+        connect(&fTimer, &QTimer::timeout, this, &TAnswerer::Poll);
+        fTimer.start(25);
+    }
+
+private:
+    void Write(const QString &line)
+    {
+        fLog.write(line.toUtf8() + '\n');
+        fLog.flush();
+    }
+
+    void Poll()
+    {
+        // Windows that are up, held so that a new window at a freed address counts as new.
+        fUp.removeIf([](const QPointer<QWidget> &window) { return !window || !window->isVisible(); });
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows) {
+            if (!window->isVisible() || fUp.contains(window))
+                continue;
+            fUp.append(window);
+            QStringList texts;
+            for (const QLabel *label : window->findChildren<QLabel *>())
+                if (label->isVisible() && !label->text().isEmpty())
+                    texts << label->text();
+            Write(QStringLiteral("shown %1 \"%2\": %3")
+                      .arg(QString::fromLatin1(window->metaObject()->className()), window->windowTitle(),
+                           texts.join(QLatin1String(" | "))));
+        }
+        // A dialog seen before that is no longer up, though it was never answered.
+        for (auto it = fUnanswered.begin(); it != fUnanswered.end();) {
+            if (!it->first || !it->first->isVisible()) {
+                Write(QStringLiteral("closed by itself \"%1\"").arg(it->second));
+                it = fUnanswered.erase(it);
+            } else {
+                ++it;
+            }
+        }
+
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (modal != fCurrent) {
+            fCurrent = modal;
+            fShownFor.start();
+            fUnanswered.append({modal, modal->windowTitle()});
+            return;
+        }
+        if (fShownFor.elapsed() < ReadingTimeMs)
+            return;
+        for (QPushButton *button : modal->findChildren<QPushButton *>()) {
+            const QString caption = button->text().remove(QLatin1Char('&'));
+            if (!button->isVisible() || caption.compare(QLatin1String("Ok"), Qt::CaseInsensitive) != 0)
+                continue;
+            fUnanswered.removeIf([modal](const auto &entry) { return entry.first == modal; });
+            Write(QStringLiteral("pressed \"%1\" on \"%2\"").arg(caption, modal->windowTitle()));
+            fCurrent = nullptr;
+            button->click();
+            return;
+        }
+    }
+
+    QFile fLog;
+    QTimer fTimer;
+    QList<QPointer<QWidget>> fUp;
+    QPointer<QWidget> fCurrent;
+    QElapsedTimer fShownFor;
+    QList<QPair<QPointer<QWidget>, QString>> fUnanswered;
+};
+} // namespace
+
+class TAnswerDialogsPlugin : public QGenericPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "AnswerDialogsPlugin.json")
+
+public:
+    QObject *create(const QString &key, const QString &) override
+    {
+        return key.compare(QLatin1String("corvaneanswerdialogs"), Qt::CaseInsensitive) == 0 ? new TAnswerer : nullptr;
+    }
+};
+
+#include "AnswerDialogsPlugin.moc"
