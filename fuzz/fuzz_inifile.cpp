@@ -10,8 +10,8 @@
 namespace {
 const QString Section = QStringLiteral("Options");
 const QStringList TextKeys{"SaveGameDir", "Save1GameDir", "BackupDir"};
-const QStringList BoolKeys{"isSaveGameDetect", "isSave1GameDetect", "isBackupAsk", "isNoConfirm",
-                           "isBackupNonDelete", "isUsingTrash", "isCheckOnSelect"};
+const QStringList BoolKeys{"isSaveGameDetect",  "isSave1GameDetect", "isBackupAsk",    "isNoConfirm",
+                           "isBackupNonDelete", "isUsingTrash",      "isCheckOnSelect"};
 
 // A value must stay on its own line: the writer turns line breaks into blanks.
 QString OneLine(QString value)
