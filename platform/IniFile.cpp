@@ -30,23 +30,54 @@ QString DecodeWindows1252(const QByteArray &bytes)
 
 QString DecodeIniBytes(const QByteArray &bytes)
 {
+    // The mark in the first bytes names the encoding; the decoder then keeps any further
+    // mark as a character, and those are dropped below.
+    const auto flags = QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom;
+    QString text;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        return decoder(QByteArrayView(bytes).sliced(3));
+        text = QStringDecoder(QStringDecoder::Utf8, flags)(QByteArrayView(bytes).sliced(3));
+    } else if (bytes.startsWith("\xFF\xFE")) {
+        text = QStringDecoder(QStringDecoder::Utf16LE, flags)(QByteArrayView(bytes).sliced(2));
+    } else if (bytes.startsWith("\xFE\xFF")) {
+        text = QStringDecoder(QStringDecoder::Utf16BE, flags)(QByteArrayView(bytes).sliced(2));
+    } else {
+        QStringDecoder decoder(QStringDecoder::Utf8, flags);
+        text = decoder(bytes);
+        if (decoder.hasError())
+            return DecodeWindows1252(bytes);
     }
-    if (bytes.startsWith("\xFF\xFE")) {
-        QStringDecoder decoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless);
-        return decoder(QByteArrayView(bytes).sliced(2));
+    // Editors that add their own mark leave several: every one of them is read as none,
+    // as the text is written back without them, so what was read is what is read again.
+    qsizetype marks = 0;
+    while (marks < text.size() && text[marks] == QChar::ByteOrderMark)
+        ++marks;
+    return text.sliced(marks);
+}
+
+bool HasLoneSurrogate(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return true;
     }
-    if (bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder decoder(QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless);
-        return decoder(QByteArrayView(bytes).sliced(2));
+    return false;
+}
+
+// UTF-8, unless the text holds what UTF-8 cannot: a lone surrogate, which Windows allows
+// in a file name. Then UTF-16 with its mark, which keeps every unit as it was read.
+QByteArray EncodeIniText(const QString &text)
+{
+    if (!HasLoneSurrogate(text))
+        return text.toUtf8();
+    QByteArray bytes("\xFF\xFE");
+    bytes.reserve(2 + 2 * text.size());
+    for (const QChar c : text) {
+        bytes.append(char(c.unicode() & 0xFF));
+        bytes.append(char(c.unicode() >> 8));
     }
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder(bytes);
-    if (!decoder.hasError())
-        return text;
-    return DecodeWindows1252(bytes);
+    return bytes;
 }
 
 // Only ASCII blanks count: a no-break space may well belong to a folder name.
@@ -314,7 +345,7 @@ bool TIniFile::UpdateFile(QString *error)
         QString text;
         for (const TLine &line : std::as_const(fLines))
             text += line.text + line.lineBreak;
-        const QByteArray bytes = text.toUtf8();
+        const QByteArray bytes = EncodeIniText(text);
 
         // No direct-write fallback: a folder where no temporary file can be made is a failure,
         // not a reason to overwrite the old file in place.

@@ -10,7 +10,9 @@
 // The file is read once when the object is made and written only by
 // UpdateFile(), which replaces it atomically. It reads UTF-8 (with or without
 // BOM), UTF-16 with BOM, and anything else as Windows-1252, as older Windows
-// programs wrote it; it always writes UTF-8.
+// programs wrote it; byte-order marks at the start are all read as none. It
+// writes UTF-8 without a mark, or UTF-16 with one for a text that UTF-8 cannot
+// hold (a lone surrogate), so that every value reads back as it was.
 class TIniFile
 {
 public:

@@ -52,6 +52,8 @@ private slots:
 
     void encodings_data();
     void encodings();
+    void nextSessionReadsWhatWasWritten_data();
+    void nextSessionReadsWhatWasWritten();
 
     void failedWrite_data();
     void failedWrite();
@@ -575,6 +577,59 @@ void tst_IniFile::encodings()
     const TIniFile reread(path);
     QCOMPARE(reread.ReadString(QStringLiteral("S"), QStringLiteral("Name"), QString()), name);
     QCOMPARE(reread.ReadString(QStringLiteral("S"), QStringLiteral("Added"), QString()), QStringLiteral(u"\u00E9"));
+}
+
+// A session reads its settings, changes one and writes them all; the next session
+// reads exactly what this one wrote, whatever marks and units the file began with.
+void tst_IniFile::nextSessionReadsWhatWasWritten_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("folder"); // SaveGameDir as the first session reads it
+
+    const QByteArray options("[Options]\nisNoConfirm=0\nSaveGameDir=/home/u/saves\n");
+    const QByteArray mark("\xEF\xBB\xBF");
+    QTest::newRow("no mark") << options << "/home/u/saves";
+    QTest::newRow("one UTF-8 mark") << mark + options << "/home/u/saves";
+    QTest::newRow("two UTF-8 marks") << mark + mark + options << "/home/u/saves";
+    QTest::newRow("three UTF-8 marks") << mark + mark + mark + options << "/home/u/saves";
+    QTest::newRow("UTF-16 mark, then a UTF-8 one")
+        << Utf16WithBom(QString(QChar::ByteOrderMark) + QString::fromUtf8(options), false) << "/home/u/saves";
+    QTest::newRow("a mark inside a value stays") << QByteArray("[Options]\nSaveGameDir=/a\xEF\xBB\xBF"
+                                                               "b\n")
+                                                 << QStringLiteral(u"/a\uFEFFb");
+    const QString lone = QStringLiteral("C:\\Saves\\") + QChar(0xD800) + QStringLiteral("x");
+    QTest::newRow("lone surrogate, UTF-16LE")
+        << Utf16WithBom(QStringLiteral("[Options]\r\nSaveGameDir=") + lone + QStringLiteral("\r\n"), false) << lone;
+    QTest::newRow("lone low surrogate, UTF-16BE")
+        << Utf16WithBom(QStringLiteral("[Options]\r\nSaveGameDir=a") + QChar(0xDC00) + QStringLiteral("\r\n"), true)
+        << QStringLiteral("a") + QChar(0xDC00);
+}
+
+void tst_IniFile::nextSessionReadsWhatWasWritten()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, folder);
+    const QString path = WriteIni(bytes);
+    const QString section = QStringLiteral("Options");
+    {
+        TIniFile ini(path);
+        QCOMPARE(ini.ReadString(section, QStringLiteral("SaveGameDir"), QStringLiteral("default")), folder);
+        QCOMPARE(ini.ReadBool(section, QStringLiteral("isNoConfirm"), false), false);
+        ini.WriteString(section, QStringLiteral("SaveGameDir"), folder);
+        ini.WriteBool(section, QStringLiteral("isNoConfirm"), true);
+        QVERIFY(ini.UpdateFile());
+    }
+    for (int session = 2; session <= 3; ++session) {
+        TIniFile ini(path);
+        QCOMPARE(ini.ReadString(section, QStringLiteral("SaveGameDir"), QStringLiteral("default")), folder);
+        QCOMPARE(ini.ReadBool(section, QStringLiteral("isNoConfirm"), false), true);
+        ini.WriteString(section, QStringLiteral("SaveGameDir"), folder);
+        QVERIFY(ini.UpdateFile());
+    }
+    // Written as UTF-8 unless a value holds what UTF-8 cannot.
+    const QByteArray written = FileBytes(path);
+    QCOMPARE(written.startsWith("\xFF\xFE"), folder.contains(QChar(0xD800)) || folder.contains(QChar(0xDC00)));
+    QVERIFY(!written.startsWith("\xEF\xBB\xBF"));
 }
 
 // ---------------------------------------------------------------- failed writes

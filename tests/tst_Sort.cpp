@@ -68,6 +68,7 @@ private slots:
     void textSortIsCaseSensitive();
     void textToUnixSeconds_data();
     void textToUnixSeconds();
+    void everyLocaleReadsItsOwnText();
     void compareReals_data();
     void compareReals();
 
@@ -388,6 +389,10 @@ void tst_Sort::textToUnixSeconds_data()
     QTest::newRow("German: letters between separators") << german << "a.b.c" << false << qint64(0);
     QTest::newRow("German: no such day") << german << "31.02.2024 10:00:00" << false << qint64(0);
     QTest::newRow("German: empty") << german << "" << false << qint64(0);
+    // AM/PM words that Qt's own parser once read past.
+    const QLocale ewe(QLocale::Ewe, QLocale::Ghana);
+    QTest::newRow("Ewe: as shown") << ewe << "3/5/2024 ŊDI ga 9:07:03" << true << Clock(march5, QTime(9, 7, 3));
+    QTest::newRow("Ewe: cut in the word") << ewe << "3/5/2024 Ŋ" << false << qint64(0);
 }
 
 void tst_Sort::textToUnixSeconds()
@@ -401,6 +406,34 @@ void tst_Sort::textToUnixSeconds()
     qint64 result = 12345; // a refused text must leave 0, not what was there
     QCOMPARE(TryTextToUnixSeconds(text, &result), accepted);
     QCOMPARE(result, seconds);
+}
+
+// Every locale's Date text, with its own digits, names and AM/PM words, reads back
+// to the second it shows; the texts that once made Qt's parser read out of bounds too.
+void tst_Sort::everyLocaleReadsItsOwnText()
+{
+    const QList<QDateTime> shown = {
+        QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)),   QDateTime(QDate(2001, 12, 31), QTime(23, 59, 59)),
+        QDateTime(QDate(2011, 5, 20), QTime(12, 0, 1)), QDateTime(QDate(2026, 11, 9), QTime(0, 30, 0)),
+        QDateTime(QDate(2010, 1, 2), QTime(0, 0)),      QDateTime(QDate(1969, 12, 31), QTime(13, 1, 2)),
+        QDateTime(QDate(2038, 1, 19), QTime(3, 14, 8)),
+    };
+    QStringList failures;
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    QVERIFY(locales.size() > 300);
+    for (const QLocale &locale : locales) {
+        SetAppLocale(locale);
+        const TDateTimeFormat format = DateTimeFormat(locale);
+        for (const QDateTime &when : shown) {
+            const QString text = DateTimeText(when, locale, format);
+            qint64 seconds = 0;
+            if (!TryTextToUnixSeconds(text, &seconds) || seconds != Clock(when.date(), when.time()))
+                failures << locale.name() + ": \"" + text + "\"";
+        }
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(QString::number(failures.size()) + " texts do not read back, such as " +
+                                            failures.mid(0, 20).join(", ")));
 }
 
 void tst_Sort::compareReals_data()

@@ -1,6 +1,7 @@
 #include "units/UnitSort.h"
 
 #include "platform/AppContext.h"
+#include "units/UnitDateText.h"
 #include "units/UnitHelpers.h"
 
 #include <QCollator>
@@ -18,6 +19,20 @@ QChar DateSeparator(const QString &dateFormat)
         if (!c.isLetter() && c != u'\'')
             return c;
     return u'/';
+}
+
+// How often the character stands in the format outside its quoted text.
+qsizetype UnquotedCount(const QString &format, QChar c)
+{
+    qsizetype count = 0;
+    bool quoted = false;
+    for (const QChar f : format) {
+        if (f == u'\'')
+            quoted = !quoted;
+        else if (!quoted && f == c)
+            ++count;
+    }
+    return count;
 }
 
 QString ColumnText(const QTreeWidgetItem *item, int d)
@@ -71,22 +86,25 @@ bool TryTextToUnixSeconds(const QString &text, qint64 *seconds)
     const QLocale &locale = AppLocale();
     const TDateTimeFormat format = DateTimeFormat(locale);
     const QChar separator = DateSeparator(format.Date);
-    if (text.count(separator) < 2)
+    if (text.count(separator) < std::min<qsizetype>(2, UnquotedCount(format.Date, separator)))
         return false;
 
-    const QString isoDate = QStringLiteral("yyyy%1MM%1dd").arg(separator);
-    QDateTime parsed;
-    for (const QString &date : {format.Date, isoDate}) {
-        parsed = locale.toDateTime(text, date + u' ' + format.Time);
-        if (!parsed.isValid())
-            parsed = locale.toDateTime(text, date); // the column leaves the time out at midnight
-        if (parsed.isValid())
+    // The text is read by the formats that wrote it, the column's own and then the
+    // year-first one; the time is left out at midnight.
+    const QString yearFirst = QStringLiteral("yyyy%1MM%1dd").arg(separator);
+    QDate date;
+    QTime time;
+    bool read = false;
+    for (const QString &dateFormat : {format.Date, yearFirst}) {
+        read = ReadDateTimeText(text, locale, dateFormat, format.Time, &date, &time) ||
+               ReadDateTimeText(text, locale, dateFormat, QString(), &date, &time);
+        if (read)
             break;
     }
-    if (!parsed.isValid())
+    if (!read)
         return false;
     // The clock as shown: read as if it were UTC, so no time zone shifts it.
-    *seconds = QDateTime(parsed.date(), parsed.time(), QTimeZone::utc()).toMSecsSinceEpoch() / 1000;
+    *seconds = QDateTime(date, time, QTimeZone::utc()).toMSecsSinceEpoch() / 1000;
     return true;
 }
 
