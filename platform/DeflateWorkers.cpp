@@ -8,6 +8,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <new>
 
 namespace {
 const qint64 PieceSize = 1 << 20;
@@ -17,6 +18,11 @@ bool InitStream(z_stream *stream)
 {
     *stream = {};
     return deflateInit2(stream, 9, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY) == Z_OK;
+}
+
+QString OutOfMemory(const QString &path)
+{
+    return QStringLiteral("Cannot compress \"%1\": out of memory").arg(QDir::toNativeSeparators(path));
 }
 } // namespace
 
@@ -81,17 +87,22 @@ void TDeflateWorkers::Work()
         lock.unlock();
         QString error;
         bool compressed = false;
-        if (ready)
-            compressed = Compress(file, piece, &stream, &error);
-        else
-            error = QStringLiteral("Cannot compress \"%1\": out of memory").arg(QDir::toNativeSeparators(file.Path));
+        try {
+            if (ready)
+                compressed = Compress(file, piece, &stream, &error);
+            else
+                error = OutOfMemory(file.Path);
+        } catch (const std::bad_alloc &) {
+            // A thread must not end the program: the backup fails instead, and says why.
+            error = OutOfMemory(file.Path);
+        }
         if (compressed && fFinished)
             fFinished(number);
         lock.lock();
         --fRunning;
-        if (file.State == TState::Released) // let go by the writer while it ran
+        if (!compressed || file.State == TState::Released) // failed, or let go of by the writer while it ran
             file.Result.Data = QByteArray();
-        else
+        if (file.State != TState::Released)
             file.State = compressed ? TState::Done : TState::Failed;
         if (!error.isEmpty()) {
             file.Error = error;
