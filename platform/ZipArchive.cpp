@@ -79,6 +79,36 @@ zip_int64_t SourceFailure(const TWriting &writing, zip_error_t *error, int code,
     return -1;
 }
 
+// The commands that both kinds of source answer alike, from what they know of the file.
+zip_int64_t AnswerFromFacts(const TFileFacts &facts, zip_error_t *error, void *data, zip_uint64_t length,
+                            zip_source_cmd_t command)
+{
+    switch (command) {
+    case ZIP_SOURCE_STAT: {
+        auto *stat = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, error);
+        if (!stat)
+            return -1;
+        *stat = facts.Stat;
+        return sizeof(*stat);
+    }
+    case ZIP_SOURCE_GET_FILE_ATTRIBUTES: {
+        auto *attributes = ZIP_SOURCE_GET_ARGS(zip_file_attributes_t, data, length, error);
+        if (!attributes)
+            return -1;
+        *attributes = facts.Attributes;
+        return sizeof(*attributes);
+    }
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(error, data, length);
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_GET_FILE_ATTRIBUTES, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default:
+        zip_error_set(error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
 // A file too large for the workers, for libzip to compress as it writes the entry. The
 // file is opened only then, as a regular file or not at all: a pipe put in its place
 // cannot stall the archive. It is read in pieces and must keep the size it was added with.
@@ -132,32 +162,12 @@ zip_int64_t ReadFileSource(void *state, void *data, zip_uint64_t length, zip_sou
     case ZIP_SOURCE_CLOSE:
         source->File.reset();
         return 0;
-    case ZIP_SOURCE_STAT: {
-        auto *stat = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &source->Error);
-        if (!stat)
-            return -1;
-        *stat = source->Facts.Stat;
-        return sizeof(*stat);
-    }
-    case ZIP_SOURCE_GET_FILE_ATTRIBUTES: {
-        auto *attributes = ZIP_SOURCE_GET_ARGS(zip_file_attributes_t, data, length, &source->Error);
-        if (!attributes)
-            return -1;
-        *attributes = source->Facts.Attributes;
-        return sizeof(*attributes);
-    }
-    case ZIP_SOURCE_ERROR:
-        return zip_error_to_data(&source->Error, data, length);
     case ZIP_SOURCE_FREE:
         zip_error_fini(&source->Error);
         delete source;
         return 0;
-    case ZIP_SOURCE_SUPPORTS:
-        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
-                                              ZIP_SOURCE_GET_FILE_ATTRIBUTES, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
     default:
-        zip_error_set(&source->Error, ZIP_ER_OPNOTSUPP, 0);
-        return -1;
+        return AnswerFromFacts(source->Facts, &source->Error, data, length, command);
     }
 }
 
@@ -214,33 +224,17 @@ zip_int64_t ReadDeflatedSource(void *state, void *data, zip_uint64_t length, zip
         source->Data = nullptr;
         source->Writing.Workers->Release(source->File);
         return 0;
-    case ZIP_SOURCE_STAT: {
-        auto *stat = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &source->Error);
-        if (!stat || WaitForWorker(source) < 0)
+    case ZIP_SOURCE_STAT:
+        if (WaitForWorker(source) < 0)
             return -1;
-        *stat = source->Facts.Stat;
-        return sizeof(*stat);
-    }
-    case ZIP_SOURCE_GET_FILE_ATTRIBUTES: {
-        auto *attributes = ZIP_SOURCE_GET_ARGS(zip_file_attributes_t, data, length, &source->Error);
-        if (!attributes)
-            return -1;
-        *attributes = source->Facts.Attributes;
-        return sizeof(*attributes);
-    }
-    case ZIP_SOURCE_ERROR:
-        return zip_error_to_data(&source->Error, data, length);
+        return AnswerFromFacts(source->Facts, &source->Error, data, length, command);
     case ZIP_SOURCE_FREE:
         source->Writing.Workers->Release(source->File);
         zip_error_fini(&source->Error);
         delete source;
         return 0;
-    case ZIP_SOURCE_SUPPORTS:
-        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
-                                              ZIP_SOURCE_GET_FILE_ATTRIBUTES, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
     default:
-        zip_error_set(&source->Error, ZIP_ER_OPNOTSUPP, 0);
-        return -1;
+        return AnswerFromFacts(source->Facts, &source->Error, data, length, command);
     }
 }
 } // namespace
