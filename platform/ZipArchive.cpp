@@ -1,5 +1,6 @@
 #include "platform/ZipArchive.h"
 
+#include "platform/DeflateWorkers.h"
 #include "platform/FileChecksum.h"
 #include "platform/RegularFile.h"
 
@@ -7,12 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <zip.h>
 #include <zlib.h>
 
 #include <algorithm>
-#include <memory>
+#include <cstring>
+#include <utility>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -21,22 +24,102 @@
 namespace {
 // Info-ZIP's "UT" extra field: flags, then the modification time in seconds since 1970 (UTC).
 const zip_uint16_t ExtendedTimestampId = 0x5455;
+// General purpose bits 1 and 2 of a Deflate entry say how hard it was compressed. libzip
+// marks its level 9 "maximum" (bit 1); the workers' level 9 streams are marked alike.
+const zip_uint16_t DeflateLevelBits = 0x0006;
+const zip_uint16_t DeflateMaximum = 0x0002;
+const zip_uint16_t DeflateVersionNeeded = 20; // ZIP 2.0
 
 QString ZipErrorText(zip_error_t *error)
 {
     return QString::fromLocal8Bit(zip_error_strerror(error));
 }
 
-// One file's data for libzip. The file is opened only when libzip reads it, so a
-// backup of thousands of savegames holds one open file at a time, and it is opened
-// as a regular file or not at all: a pipe put in its place cannot stall the archive.
+// What an entry's data source knows of its file, taken when the file is added.
+struct TFileFacts
+{
+    zip_stat_t Stat;                  // size and modification time
+    zip_file_attributes_t Attributes; // the file's mode, kept in the entry as zip -9 keeps it
+};
+
+TFileFacts FileFacts(const QString &path)
+{
+    TFileFacts facts;
+    zip_stat_init(&facts.Stat);
+    const QFileInfo info(path);
+    facts.Stat.size = zip_uint64_t(info.size());
+    facts.Stat.mtime = time_t(info.lastModified().toSecsSinceEpoch());
+    facts.Stat.valid = ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+    zip_file_attributes_init(&facts.Attributes);
+#ifndef Q_OS_WIN
+    struct stat mode = {};
+    if (::stat(QFile::encodeName(path).constData(), &mode) == 0) {
+        facts.Attributes.valid |= ZIP_FILE_ATTRIBUTES_HOST_SYSTEM | ZIP_FILE_ATTRIBUTES_EXTERNAL_FILE_ATTRIBUTES;
+        facts.Attributes.host_system = ZIP_OPSYS_UNIX;
+        // The Unix mode in the high half, the DOS read-only bit in the low one.
+        facts.Attributes.external_file_attributes =
+            (zip_uint32_t(mode.st_mode) << 16) | ((mode.st_mode & S_IWUSR) ? 0 : 1);
+    }
+#endif
+    return facts;
+}
+
+// What the data sources of one archive share while it is written.
+struct TWriting
+{
+    QString *Reason; // where a failure is explained, in the archive's own words
+    TDeflateWorkers *Workers;
+    const std::function<void(const QString &)> *BeforeRead;
+};
+
+zip_int64_t SourceFailure(const TWriting &writing, zip_error_t *error, int code, const QString &reason)
+{
+    *writing.Reason = reason;
+    zip_error_set(error, code, 0);
+    return -1;
+}
+
+// The commands that both kinds of source answer alike, from what they know of the file.
+zip_int64_t AnswerFromFacts(const TFileFacts &facts, zip_error_t *error, void *data, zip_uint64_t length,
+                            zip_source_cmd_t command)
+{
+    switch (command) {
+    case ZIP_SOURCE_STAT: {
+        auto *stat = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, error);
+        if (!stat)
+            return -1;
+        *stat = facts.Stat;
+        return sizeof(*stat);
+    }
+    case ZIP_SOURCE_GET_FILE_ATTRIBUTES: {
+        auto *attributes = ZIP_SOURCE_GET_ARGS(zip_file_attributes_t, data, length, error);
+        if (!attributes)
+            return -1;
+        *attributes = facts.Attributes;
+        return sizeof(*attributes);
+    }
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(error, data, length);
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_GET_FILE_ATTRIBUTES, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default:
+        zip_error_set(error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
+// A file too large for the workers, for libzip to compress as it writes the entry. The
+// file is opened only then, as a regular file or not at all: a pipe put in its place
+// cannot stall the archive. It is read in pieces and must keep the size it was added with.
 struct TFileSource
 {
     QString Path;
-    QString *Reason; // where a refused open is explained, in the archive's own words
-    zip_stat_t Stat;
-    zip_file_attributes_t Attributes; // the file's mode, kept in the entry as zip -9 keeps it
+    TWriting Writing;
+    TFileFacts Facts;
+    std::function<void()> Compressed; // called once all of the file went into the stream
     std::unique_ptr<QFile> File;
+    qint64 Read = 0;
     zip_error_t Error;
 };
 
@@ -45,91 +128,130 @@ zip_int64_t ReadFileSource(void *state, void *data, zip_uint64_t length, zip_sou
     auto *source = static_cast<TFileSource *>(state);
     switch (command) {
     case ZIP_SOURCE_OPEN: {
+        if (*source->Writing.BeforeRead)
+            (*source->Writing.BeforeRead)(source->Path);
         QString reason;
         source->File = OpenRegularFile(source->Path, &reason);
-        if (!source->File) {
-            *source->Reason = reason;
-            zip_error_set(&source->Error, ZIP_ER_OPEN, 0);
-            return -1;
-        }
+        if (!source->File)
+            return SourceFailure(source->Writing, &source->Error, ZIP_ER_OPEN, reason);
+        source->Read = 0;
         return 0;
     }
     case ZIP_SOURCE_READ: {
-        const qint64 n = source->File->read(static_cast<char *>(data), qint64(std::min<zip_uint64_t>(length, 1 << 30)));
-        if (n < 0) {
-            *source->Reason = QStringLiteral("Cannot read \"%1\": %2")
-                                  .arg(QDir::toNativeSeparators(source->Path), source->File->errorString());
-            zip_error_set(&source->Error, ZIP_ER_READ, 0);
-            return -1;
-        }
+        // A file that failed on a worker ends the writing: this one need not be finished.
+        QString failure;
+        if (source->Writing.Workers->Failed(&failure))
+            return SourceFailure(source->Writing, &source->Error, ZIP_ER_READ, failure);
+        const qint64 expected = qint64(source->Facts.Stat.size);
+        // One byte more than expected shows a file that grew.
+        const qint64 wanted = std::min({qint64(std::min<zip_uint64_t>(length, 1 << 30)), expected + 1 - source->Read});
+        const qint64 n = source->File->read(static_cast<char *>(data), wanted);
+        if (n < 0)
+            return SourceFailure(source->Writing, &source->Error, ZIP_ER_READ,
+                                 QStringLiteral("Cannot read \"%1\": %2")
+                                     .arg(QDir::toNativeSeparators(source->Path), source->File->errorString()));
+        source->Read += n;
+        if (source->Read > expected || (n == 0 && source->Read != expected))
+            return SourceFailure(
+                source->Writing, &source->Error, ZIP_ER_READ,
+                QStringLiteral("\"%1\" changed while it was archived").arg(QDir::toNativeSeparators(source->Path)));
+        if (n == 0 && source->Compressed)
+            std::exchange(source->Compressed, nullptr)();
         return n;
     }
     case ZIP_SOURCE_CLOSE:
         source->File.reset();
         return 0;
-    case ZIP_SOURCE_STAT: {
-        auto *stat = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &source->Error);
-        if (!stat)
-            return -1;
-        *stat = source->Stat;
-        return sizeof(*stat);
-    }
-    case ZIP_SOURCE_GET_FILE_ATTRIBUTES: {
-        auto *attributes = ZIP_SOURCE_GET_ARGS(zip_file_attributes_t, data, length, &source->Error);
-        if (!attributes)
-            return -1;
-        *attributes = source->Attributes;
-        return sizeof(*attributes);
-    }
-    case ZIP_SOURCE_ERROR:
-        return zip_error_to_data(&source->Error, data, length);
     case ZIP_SOURCE_FREE:
         zip_error_fini(&source->Error);
         delete source;
         return 0;
-    case ZIP_SOURCE_SUPPORTS:
-        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
-                                              ZIP_SOURCE_GET_FILE_ATTRIBUTES, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
     default:
-        zip_error_set(&source->Error, ZIP_ER_OPNOTSUPP, 0);
-        return -1;
+        return AnswerFromFacts(source->Facts, &source->Error, data, length, command);
     }
 }
 
-// The file's data source; its size and time are those the file has now.
-zip_source_t *NewFileSource(zip_t *zip, const QString &path, QString *reason)
+// A file that a worker compresses. Its stat waits for the worker and then states the
+// method (Deflate), both sizes and the checksum: libzip, asked for no other method,
+// copies the stream into the archive as it is. The stream goes once it is copied.
+struct TDeflatedSource
 {
-    auto *source = new TFileSource{path, reason, {}, {}, nullptr, {}};
-    zip_error_init(&source->Error);
-    zip_stat_init(&source->Stat);
-    const QFileInfo info(path);
-    source->Stat.size = zip_uint64_t(info.size());
-    source->Stat.mtime = time_t(info.lastModified().toSecsSinceEpoch());
-    source->Stat.valid = ZIP_STAT_SIZE | ZIP_STAT_MTIME;
-    zip_file_attributes_init(&source->Attributes);
-#ifndef Q_OS_WIN
-    struct stat mode = {};
-    if (::stat(QFile::encodeName(path).constData(), &mode) == 0) {
-        source->Attributes.valid |= ZIP_FILE_ATTRIBUTES_HOST_SYSTEM | ZIP_FILE_ATTRIBUTES_EXTERNAL_FILE_ATTRIBUTES;
-        source->Attributes.host_system = ZIP_OPSYS_UNIX;
-        // The Unix mode in the high half, the DOS read-only bit in the low one.
-        source->Attributes.external_file_attributes =
-            (zip_uint32_t(mode.st_mode) << 16) | ((mode.st_mode & S_IWUSR) ? 0 : 1);
+    int File; // its number among the workers' files
+    TWriting Writing;
+    TFileFacts Facts;
+    bool Ready = false;
+    const QByteArray *Data = nullptr;
+    qsizetype Position = 0;
+    zip_error_t Error;
+};
+
+zip_int64_t WaitForWorker(TDeflatedSource *source)
+{
+    if (source->Ready)
+        return 0;
+    QString reason;
+    if (!source->Writing.Workers->Wait(source->File, &reason))
+        return SourceFailure(source->Writing, &source->Error, ZIP_ER_READ, reason);
+    const TDeflateWorkers::TResult &result = source->Writing.Workers->Result(source->File);
+    zip_stat_t &stat = source->Facts.Stat;
+    stat.size = result.Size; // what the worker read, which is the size the file was added with
+    stat.comp_size = zip_uint64_t(result.Data.size());
+    stat.crc = result.Crc;
+    stat.comp_method = ZIP_CM_DEFLATE;
+    stat.encryption_method = ZIP_EM_NONE;
+    stat.valid |= ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC | ZIP_STAT_ENCRYPTION_METHOD;
+    source->Ready = true;
+    return 0;
+}
+
+zip_int64_t ReadDeflatedSource(void *state, void *data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    auto *source = static_cast<TDeflatedSource *>(state);
+    switch (command) {
+    case ZIP_SOURCE_OPEN:
+        if (WaitForWorker(source) < 0)
+            return -1;
+        source->Data = &source->Writing.Workers->Result(source->File).Data;
+        source->Position = 0;
+        return 0;
+    case ZIP_SOURCE_READ: {
+        const auto n = qsizetype(std::min<zip_uint64_t>(length, zip_uint64_t(source->Data->size() - source->Position)));
+        std::memcpy(data, source->Data->constData() + source->Position, std::size_t(n));
+        source->Position += n;
+        return n;
     }
-#endif
-    zip_source_t *created = zip_source_function(zip, ReadFileSource, source);
-    if (!created) {
+    case ZIP_SOURCE_CLOSE:
+        source->Data = nullptr;
+        source->Writing.Workers->Release(source->File);
+        return 0;
+    case ZIP_SOURCE_STAT:
+        if (WaitForWorker(source) < 0)
+            return -1;
+        return AnswerFromFacts(source->Facts, &source->Error, data, length, command);
+    case ZIP_SOURCE_FREE:
+        source->Writing.Workers->Release(source->File);
         zip_error_fini(&source->Error);
         delete source;
+        return 0;
+    default:
+        return AnswerFromFacts(source->Facts, &source->Error, data, length, command);
     }
-    return created;
 }
 } // namespace
 
+TZipArchive::TZipArchive(const TZipWriteOptions &options)
+    : fOptions(options)
+    , fWorkers(std::make_unique<TDeflateWorkers>(
+          [this](int file) { FileCompressed(fWorkerAddition[std::size_t(file)]); }, options.BeforeRead))
+{
+}
+
 TZipArchive::~TZipArchive()
 {
+    // The sources go first: they let go of the workers' data.
     if (fZip)
         zip_discard(fZip);
+    fWorkers.reset();
 }
 
 bool TZipArchive::Fail(const QString &what)
@@ -153,10 +275,54 @@ bool TZipArchive::Open(const QString &path)
     return true;
 }
 
+zip_source_t *TZipArchive::NewSource(const QString &path, int addition, bool *streamed)
+{
+    const TFileFacts facts = FileFacts(path);
+    const TWriting writing{&fSourceError, fWorkers.get(), &fOptions.BeforeRead};
+    const auto size = qint64(facts.Stat.size);
+    *streamed = size > TDeflateWorkers::LargestFile;
+    if (*streamed) {
+        auto *source =
+            new TFileSource{path, writing, facts, [this, addition] { FileCompressed(addition); }, nullptr, 0, {}};
+        zip_error_init(&source->Error);
+        zip_source_t *created = zip_source_function(fZip, ReadFileSource, source);
+        if (!created) {
+            zip_error_fini(&source->Error);
+            delete source;
+        }
+        return created;
+    }
+    auto *source = new TDeflatedSource{fWorkers->Add(path, size), writing, facts, false, nullptr, 0, {}};
+    fWorkerAddition.push_back(addition);
+    zip_file_attributes_t &attributes = source->Facts.Attributes;
+    attributes.valid |= ZIP_FILE_ATTRIBUTES_VERSION_NEEDED | ZIP_FILE_ATTRIBUTES_GENERAL_PURPOSE_BIT_FLAGS;
+    attributes.version_needed = DeflateVersionNeeded;
+    attributes.general_purpose_bit_mask = DeflateLevelBits;
+    attributes.general_purpose_bit_flags = DeflateMaximum;
+    zip_error_init(&source->Error);
+    zip_source_t *created = zip_source_function(fZip, ReadDeflatedSource, source);
+    if (!created) {
+        fWorkers->Release(source->File);
+        zip_error_fini(&source->Error);
+        delete source;
+    }
+    return created;
+}
+
 bool TZipArchive::Add(const QStringList &paths)
 {
+    const int addition = int(fRemaining.size());
+    fRemaining.push_back(0);
     for (const QString &path : paths) {
-        const QByteArray name = QFileInfo(path).fileName().toUtf8();
+        const QString entryName = QFileInfo(path).fileName();
+        const QByteArray name = entryName.toUtf8();
+        const auto added = fAdded.constFind(entryName);
+        if (added != fAdded.cend()) {
+            // Staged already in this writing: the same file is archived once.
+            if (*added == path)
+                continue;
+            return Fail(QStringLiteral("The archive already holds another file named \"%1\"").arg(entryName));
+        }
         const zip_int64_t existing = zip_name_locate(fZip, name.constData(), ZIP_FL_ENC_UTF_8);
         if (existing >= 0) {
             // The same file archived before (two backups in one second) is kept as it
@@ -167,12 +333,13 @@ bool TZipArchive::Add(const QStringList &paths)
             QString error;
             if (!FileChecksum(path, &size, &crc, &error))
                 return Fail(error);
-            if (zip_stat_index(fZip, zip_uint64_t(existing), 0, &stat) == 0 && stat.size == size && stat.crc == crc)
+            if (zip_stat_index(fZip, zip_uint64_t(existing), ZIP_FL_UNCHANGED, &stat) == 0 && stat.size == size &&
+                stat.crc == crc)
                 continue;
-            return Fail(
-                QStringLiteral("The archive already holds another file named \"%1\"").arg(QString::fromUtf8(name)));
+            return Fail(QStringLiteral("The archive already holds another file named \"%1\"").arg(entryName));
         }
-        zip_source_t *source = NewFileSource(fZip, path, &fSourceError);
+        bool streamed = false;
+        zip_source_t *source = NewSource(path, addition, &streamed);
         if (!source)
             return Fail(QStringLiteral("Cannot add \"%1\": %2")
                             .arg(QDir::toNativeSeparators(path), ZipErrorText(zip_get_error(fZip))));
@@ -182,8 +349,12 @@ bool TZipArchive::Add(const QStringList &paths)
             return Fail(QStringLiteral("Cannot add \"%1\": %2")
                             .arg(QDir::toNativeSeparators(path), ZipErrorText(zip_get_error(fZip))));
         }
-        // The strongest Deflate, which every ZIP reader takes.
-        zip_set_file_compression(fZip, zip_uint64_t(index), ZIP_CM_DEFLATE, 9);
+        fAdded.insert(entryName, path);
+        ++fRemaining.back();
+        // The strongest Deflate, which every ZIP reader takes. A worker's stream is
+        // Deflate already; the entry keeps libzip's default so that it is copied as it is.
+        if (streamed)
+            zip_set_file_compression(fZip, zip_uint64_t(index), ZIP_CM_DEFLATE, 9);
         // libzip keeps only the DOS time: local, in steps of two seconds. The extended
         // timestamp beside it brings the file's exact time back on any computer.
         const qint64 modified = QFileInfo(path).lastModified().toSecsSinceEpoch();
@@ -198,15 +369,30 @@ bool TZipArchive::Add(const QStringList &paths)
     return true;
 }
 
-bool TZipArchive::Close(const std::function<void(double)> &progress)
+void TZipArchive::FileCompressed(int addition)
 {
-    fProgress = progress;
-    if (fProgress)
-        zip_register_progress_callback_with_state(
-            fZip, 0.001,
-            [](zip_t *, double fraction, void *self) { static_cast<TZipArchive *>(self)->fProgress(fraction); },
-            nullptr, this);
-    if (zip_close(fZip) == 0) {
+    std::lock_guard lock(fProgressLock);
+    if (--fRemaining[std::size_t(addition)] == 0) {
+        ++fAdditionsDone;
+        if (fProgress)
+            fProgress(fAdditionsDone);
+    }
+}
+
+bool TZipArchive::Close(const std::function<void(int)> &progress)
+{
+    {
+        std::lock_guard lock(fProgressLock);
+        fProgress = progress;
+        fAdditionsDone = int(std::count(fRemaining.cbegin(), fRemaining.cend(), 0));
+        if (fProgress)
+            fProgress(fAdditionsDone);
+    }
+    // zip_close asks for the entries in order; the workers run ahead of it.
+    fWorkers->Start(fOptions.Workers > 0 ? fOptions.Workers : QThread::idealThreadCount());
+    const bool closed = zip_close(fZip) == 0;
+    fWorkers->Stop();
+    if (closed) {
         fZip = nullptr;
         return true;
     }

@@ -1,13 +1,27 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 typedef struct zip zip_t;
+typedef struct zip_source zip_source_t;
+class TDeflateWorkers;
+
+// How an archive's entries are compressed. The program keeps the defaults; tests and
+// benchmarks choose the number of workers and look in as each file is about to be read.
+struct TZipWriteOptions
+{
+    int Workers = 0; // threads that compress; 0: one per core (QThread::idealThreadCount())
+    std::function<void(const QString &path)> BeforeRead; // on the thread about to open the file
+};
 
 // A ZIP archive written through libzip. Open() opens an existing archive or
 // starts a new one; each Add() stages one addition (the files under their plain
@@ -16,18 +30,25 @@ typedef struct zip zip_t;
 // and no half-written one behind. Files are read only as regular files, and
 // never in a way that waits on a pipe (see RegularFile.h), both when the archive
 // is written and when it is read back. Failures carry a readable reason.
+//
+// While Close() writes the entries in order, worker threads compress the files
+// ahead of it (see DeflateWorkers.h) and libzip copies their finished Deflate data;
+// a file too large for the workers is compressed by libzip as it is written. Both
+// give the same bytes, so the archive does not depend on the number of workers.
 class TZipArchive
 {
 public:
-    TZipArchive() = default;
+    explicit TZipArchive(const TZipWriteOptions &options = {});
     ~TZipArchive(); // an archive not closed is discarded
     TZipArchive(const TZipArchive &) = delete;
     TZipArchive &operator=(const TZipArchive &) = delete;
 
     bool Open(const QString &path);
     bool Add(const QStringList &paths);
-    // progress(fraction) is called while the archive is written, from 0 to 1.
-    bool Close(const std::function<void(double)> &progress = {});
+    // progress(n): all files of n additions are compressed. Called from the threads
+    // that compress, one call at a time, with n rising; first with the additions
+    // that had nothing to compress.
+    bool Close(const std::function<void(int)> &progress = {});
     const QString &ErrorText() const { return fError; }
 
     // Reads the archive back: every (entry name, file path) pair must be an entry
@@ -36,10 +57,19 @@ public:
 
 private:
     bool Fail(const QString &what);
+    zip_source_t *NewSource(const QString &path, int addition, bool *streamed);
+    void FileCompressed(int addition); // from any thread
 
+    TZipWriteOptions fOptions;
     zip_t *fZip = nullptr;
     QString fPath;
     QString fError;
-    QString fSourceError; // why a file could not be read while the archive was written
-    std::function<void(double)> fProgress;
+    QString fSourceError;           // why a file could not be read while the archive was written
+    QHash<QString, QString> fAdded; // entry name -> file, of this writing
+    std::unique_ptr<TDeflateWorkers> fWorkers;
+    std::vector<int> fWorkerAddition; // the addition of each file the workers compress
+    std::mutex fProgressLock;
+    std::vector<int> fRemaining; // per addition, its files not yet compressed
+    int fAdditionsDone = 0;
+    std::function<void(int)> fProgress;
 };

@@ -2,6 +2,7 @@
 #include "forms/EcranMessageProgress.h"
 #include "forms/FormMain.h"
 #include "platform/AppContext.h"
+#include "platform/DeflateWorkers.h"
 #include "platform/ZipArchive.h"
 #include "tests/support/DialogAnswerer.h"
 #include "tests/support/FileSizeLimit.h"
@@ -33,6 +34,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace {
@@ -111,6 +113,12 @@ bool MakeArchive(const QString &archive, const QStringList &files)
     return zip.waitForFinished(60000) && zip.exitStatus() == QProcess::NormalExit && zip.exitCode() == 0;
 }
 
+// The threads of this process, as the system lists them.
+int ThreadCount()
+{
+    return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
 enum TFault {
     faUnreadableSave,
     faVanishedSave,
@@ -145,6 +153,10 @@ private slots:
     void faultChangesNothing();
     void changedWhileArchived_data();
     void changedWhileArchived();
+    void changedWhileCompressed_data();
+    void changedWhileCompressed();
+    void failingWorkerStopsTheBackup_data();
+    void failingWorkerStopsTheBackup();
     void busyWindowTakesNoInput();
     void pipeAmongSavesFailsTheBackup_data();
     void pipeAmongSavesFailsTheBackup();
@@ -687,6 +699,124 @@ void tst_Backup::changedWhileArchived()
     QVERIFY2(job.Error().contains("big.sav"), qPrintable(job.Error()));
     QCOMPARE(Snapshot(fBackups), backups);
     QCOMPARE(FileContents(archive), archiveBytes);
+}
+
+void tst_Backup::changedWhileCompressed_data()
+{
+    QTest::addColumn<int>("workers");
+    QTest::addColumn<bool>("grown");    // else cut short
+    QTest::addColumn<bool>("large");    // above the workers' bound: libzip compresses it
+    QTest::addColumn<bool>("existing"); // an archive of that name is there already
+
+    QTest::newRow("cut short, one worker") << 1 << false << false << false;
+    QTest::newRow("cut short, three workers") << 3 << false << false << false;
+    QTest::newRow("cut short, three workers, existing archive") << 3 << false << false << true;
+    QTest::newRow("grown, two workers") << 2 << true << false << false;
+    QTest::newRow("large file cut short, two workers") << 2 << false << true << false;
+}
+
+void tst_Backup::changedWhileCompressed()
+{
+    // The game writes a savegame just as the backup reads it to compress it: what was
+    // read is not the savegame the player checked, so the backup fails, naming it, and
+    // leaves no archive, no temporary file and every savegame where it was.
+    QFETCH(int, workers);
+    QFETCH(bool, grown);
+    QFETCH(bool, large);
+    QFETCH(bool, existing);
+    fSaves->AddFile("a.sav", 300'000);
+    fSaves->AddScreenshot("a.bmp", Qt::red, QSize(8, 8));
+    const QString changed = fSaves->AddFile("b.sav", large ? TDeflateWorkers::LargestFile + 1 : 2'000'000);
+    fSaves->AddFile("c.sav", 500'000);
+    const QString archive = fBackups + '/' + Archive2;
+    if (existing) {
+        TSaveFolderBuilder old(fHome->Path() + QStringLiteral("/Old %1").arg(fCase));
+        QVERIFY(MakeArchive(archive, {old.AddFile("Old_0001.sav", 4000)}));
+    }
+    const QStringList backups = Snapshot(fBackups);
+    const QByteArray archiveBytes = FileContents(archive);
+    const QStringList saves = FolderEntries(fSaves->Folder());
+
+    TZipWriteOptions options;
+    options.Workers = workers;
+    bool touched = false;
+    options.BeforeRead = [&](const QString &path) {
+        if (path != changed)
+            return;
+        QFile file(path);
+        touched = grown ? file.open(QIODevice::Append) && file.write("more") == 4
+                        : QFile::resize(path, QFileInfo(path).size() / 2);
+    };
+    TBackupJob job(archive,
+                   {{"a.sav", {fSaves->Path("a.bmp"), fSaves->Path("a.sav")}},
+                    {"b.sav", {changed}},
+                    {"c.sav", {fSaves->Path("c.sav")}}},
+                   options);
+    const bool written = job.Run();
+    QVERIFY(touched);
+    QVERIFY2(!written, "the backup reported success");
+    QVERIFY2(job.Error().contains('"' + changed + "\" changed while it was archived"), qPrintable(job.Error()));
+    QCOMPARE(Snapshot(fBackups), backups);
+    QCOMPARE(FileContents(archive), archiveBytes);
+    QCOMPARE(FolderEntries(fSaves->Folder()), saves);
+}
+
+void tst_Backup::failingWorkerStopsTheBackup_data()
+{
+    QTest::addColumn<bool>("existing"); // an archive of that name is there already
+    QTest::addColumn<bool>("twoFail");  // the savegame after it fails too
+
+    QTest::newRow("new archive") << false << false;
+    QTest::newRow("existing archive") << true << false;
+    QTest::newRow("two failing savegames, the first is named") << false << true;
+}
+
+void tst_Backup::failingWorkerStopsTheBackup()
+{
+    // A savegame vanishes just as a worker opens it. The others stop taking savegames,
+    // every thread ends, nothing half-written is left and an old archive stays whole;
+    // the reason is that of the first savegame that failed, in list order.
+    QFETCH(bool, existing);
+    QFETCH(bool, twoFail);
+    const int count = 40;
+    QList<TBackupItem> items;
+    for (int i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("Save_%1.sav").arg(i, 2, 10, QLatin1Char('0'));
+        items.append({name, {fSaves->AddFile(name, 150'000)}});
+    }
+    const QString failing = items.at(5).Files.first();
+    const QString next = items.at(6).Files.first();
+    const QString archive = fBackups + '/' + Archive2;
+    if (existing) {
+        TSaveFolderBuilder old(fHome->Path() + QStringLiteral("/Old %1").arg(fCase));
+        QVERIFY(MakeArchive(archive, {old.AddFile("Old_0001.sav", 4000)}));
+    }
+    const QStringList backups = Snapshot(fBackups);
+    const QByteArray archiveBytes = FileContents(archive);
+
+    TZipWriteOptions options;
+    options.Workers = 3;
+    std::mutex lock;
+    QStringList opened;
+    options.BeforeRead = [&](const QString &path) {
+        {
+            const std::lock_guard guard(lock);
+            opened << path;
+        }
+        if (path == failing || (twoFail && path == next))
+            QFile::remove(path);
+    };
+    const int threads = ThreadCount();
+    TBackupJob job(archive, items, options);
+    const bool written = job.Run();
+    QCOMPARE(ThreadCount(), threads);
+    QVERIFY2(!written, "the backup reported success");
+    QVERIFY2(job.Error().contains("Cannot read \"" + failing + '"'), qPrintable(job.Error()));
+    QVERIFY2(!job.Error().contains(next), qPrintable(job.Error()));
+    QCOMPARE(Snapshot(fBackups), backups);
+    QCOMPARE(FileContents(archive), archiveBytes);
+    // Stopped within a few savegames per worker of the failing one.
+    QVERIFY2(opened.size() < 20, qPrintable(QString::number(opened.size())));
 }
 
 void tst_Backup::busyWindowTakesNoInput()

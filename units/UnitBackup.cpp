@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
-#include <cmath>
 #include <filesystem>
 
 QString BackupArchiveName(const QString &prefix, const QDateTime &now)
@@ -18,9 +17,10 @@ QString BackupArchiveName(const QString &prefix, const QDateTime &now)
     return prefix + now.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")) + QStringLiteral(".zip");
 }
 
-TBackupJob::TBackupJob(const QString &archivePath, const QList<TBackupItem> &items)
+TBackupJob::TBackupJob(const QString &archivePath, const QList<TBackupItem> &items, const TZipWriteOptions &options)
     : fArchivePath(archivePath)
     , fItems(items)
+    , fOptions(options)
 {
 }
 
@@ -116,7 +116,7 @@ bool TBackupJob::Run(const std::function<void(int)> &progress)
 
 bool TBackupJob::Write(const QList<TFileState> &files, const std::function<void(int)> &progress)
 {
-    TZipArchive zip;
+    TZipArchive zip(fOptions);
     QList<QPair<QString, QString>> entries;
     if (!zip.Open(fArchivePath)) {
         fError = zip.ErrorText();
@@ -131,12 +131,7 @@ bool TBackupJob::Write(const QList<TFileState> &files, const std::function<void(
             entries.append({QFileInfo(file).fileName(), file});
     }
     const int count = int(fItems.size());
-    int reported = -1;
-    const bool closed = zip.Close([&](double fraction) {
-        const int done = std::min(count, int(std::floor(fraction * count)));
-        if (progress && done != reported)
-            progress(reported = done);
-    });
+    const bool closed = zip.Close(progress);
     if (!closed) {
         // libzip names the archive; the savegame that could not be read says more.
         const QString unreadable = UnreadableFile(files);

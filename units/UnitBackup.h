@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ZipArchive.h"
 #include "units/UnitScreenshots.h"
 
 #include <QDateTime>
@@ -25,10 +26,12 @@ using TBackupItem = TSaveGameFiles;
 class TBackupJob
 {
 public:
-    TBackupJob(const QString &archivePath, const QList<TBackupItem> &items);
+    // The program leaves options as they are; tests and benchmarks set them.
+    TBackupJob(const QString &archivePath, const QList<TBackupItem> &items, const TZipWriteOptions &options = {});
 
     // Runs the whole backup; may run on another thread. progress(n) tells how many
-    // savegames are in the archive, from that thread.
+    // savegames are compressed, from that thread or the threads that compress, one
+    // call at a time.
     bool Run(const std::function<void(int)> &progress = {});
     const QString &Error() const { return fError; }
 
@@ -46,6 +49,7 @@ private:
 
     QString fArchivePath;
     QList<TBackupItem> fItems;
+    TZipWriteOptions fOptions;
     QString fError;
 };
 

@@ -33,6 +33,33 @@ bool MakePythonZip(const QString &archive, const QList<TPythonZipEntry> &entries
     return true;
 }
 
+bool ReadPythonZip(const QString &archive, QList<TPythonZipInfo> *entries, QString *error)
+{
+    QProcess python;
+    python.start("python3", {QStringLiteral(CORVANE_SOURCE_DIR "/tests/support/read_test_zip.py"), archive});
+    if (!python.waitForFinished(120000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
+        *error = "python3 failed: " + python.errorString() + ' ' + QString::fromUtf8(python.readAllStandardError());
+        return false;
+    }
+    entries->clear();
+    for (const QJsonValue &value : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
+        const QJsonObject item = value.toObject();
+        const QJsonArray dos = item["dos"].toArray();
+        TPythonZipInfo entry;
+        entry.Name = item["name"].toString();
+        entry.Sha256 = item["sha256"].toString().toLatin1();
+        entry.DosTime = QDateTime(QDate(dos[0].toInt(), dos[1].toInt(), dos[2].toInt()),
+                                  QTime(dos[3].toInt(), dos[4].toInt(), dos[5].toInt()));
+        entry.ExtendedTime = item["ut"].isNull() ? -1 : qint64(item["ut"].toDouble());
+        entry.Method = item["method"].toInt();
+        entry.Flags = item["flags"].toInt();
+        entry.System = item["system"].toInt();
+        entry.Attributes = qint64(item["attr"].toDouble());
+        entries->append(entry);
+    }
+    return true;
+}
+
 bool PatchFile(const QString &path, const QByteArray &from, const QByteArray &to)
 {
     QFile file(path);

@@ -22,6 +22,23 @@ struct TPythonZipEntry
 // python3 fails.
 bool MakePythonZip(const QString &archive, const QList<TPythonZipEntry> &entries, QString *error);
 
+// One entry as Python's zipfile reads it back.
+struct TPythonZipInfo
+{
+    QString Name;
+    QByteArray Sha256;        // of the data, in hex; reading it checked its CRC-32
+    QDateTime DosTime;        // the DOS time, a local clock reading
+    qint64 ExtendedTime = -1; // the extended-timestamp field's time; -1 when there is none
+    int Method = -1;          // 8: Deflate
+    int Flags = 0;            // the general purpose bits
+    int System = -1;          // the host that made it; 3: Unix
+    qint64 Attributes = 0;    // external attributes
+};
+
+// Reads every entry of the archive, in its order, with Python's zipfile; false, with
+// the reason in error, when python3 fails or an entry is damaged.
+bool ReadPythonZip(const QString &archive, QList<TPythonZipInfo> *entries, QString *error);
+
 // External attributes of a symbolic link and of a folder, as Unix archivers write them.
 constexpr qint64 SymbolicLinkAttributes = qint64(0120777) << 16;
 constexpr qint64 FolderAttributes = (qint64(040755) << 16) | 0x10;
