@@ -14,8 +14,11 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -403,7 +406,12 @@ bool TZipArchive::Close(const std::function<void(int)> &progress)
     return Fail(QStringLiteral("Cannot write the archive: %1").arg(reason));
 }
 
-bool TZipArchive::Verify(const QString &archivePath, const QList<QPair<QString, QString>> &entries, QString *error)
+namespace {
+// Checks every stride-th entry from first on, against its own handle on the archive.
+// Stops at the first mismatch, or once another thread has failed at an earlier entry;
+// gives the index of its first failure with the reason, or -1.
+qsizetype VerifyShare(const QString &archivePath, const QList<QPair<QString, QString>> &entries, qsizetype first,
+                      qsizetype stride, std::atomic<qsizetype> &firstFailure, QString *error)
 {
     int code = 0;
     zip_t *zip = zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
@@ -413,21 +421,22 @@ bool TZipArchive::Verify(const QString &archivePath, const QList<QPair<QString, 
         *error = QStringLiteral("Cannot read the archive back: %1 (%2)")
                      .arg(ZipErrorText(&failure), QDir::toNativeSeparators(archivePath));
         zip_error_fini(&failure);
-        return false;
+        return first;
     }
-    bool ok = true;
+    qsizetype failed = -1;
     QByteArray buffer(1 << 20, Qt::Uninitialized);
-    for (const auto &[entry, path] : entries) {
+    for (qsizetype i = first; i < entries.size() && i < firstFailure; i += stride) {
+        const auto &[entry, path] = entries[i];
         quint64 fileSize = 0;
         quint32 fileCrc = 0;
         if (!FileChecksum(path, &fileSize, &fileCrc, error)) {
-            ok = false;
+            failed = i;
             break;
         }
         zip_file_t *file = zip_fopen(zip, entry.toUtf8().constData(), ZIP_FL_ENC_UTF_8);
         if (!file) {
             *error = QStringLiteral("The archive lacks \"%1\"").arg(entry);
-            ok = false;
+            failed = i;
             break;
         }
         uLong sum = crc32(0L, Z_NULL, 0);
@@ -441,17 +450,52 @@ bool TZipArchive::Verify(const QString &archivePath, const QList<QPair<QString, 
         zip_fclose(file);
         if (n < 0) {
             *error = QStringLiteral("The archived \"%1\" cannot be read: %2").arg(entry, readError);
-            ok = false;
+            failed = i;
             break;
         }
         if (size != fileSize || quint32(sum) != fileCrc) {
             *error = QStringLiteral("The archived \"%1\" differs from the file on disk (it changed while it was "
                                     "archived)")
                          .arg(entry);
-            ok = false;
+            failed = i;
             break;
         }
     }
     zip_discard(zip);
-    return ok;
+    if (failed >= 0) {
+        qsizetype seen = firstFailure;
+        while (failed < seen && !firstFailure.compare_exchange_weak(seen, failed)) {
+        }
+    }
+    return failed;
+}
+} // namespace
+
+bool TZipArchive::Verify(const QString &archivePath, const QList<QPair<QString, QString>> &entries, QString *error)
+{
+    // Reading back is decompressing again: it runs on every core as the writing did,
+    // each thread with its own handle on the archive. The reason given is that of the
+    // first entry in archive order that fails, whichever thread met it.
+    const qsizetype threads =
+        std::clamp<qsizetype>(QThread::idealThreadCount(), 1, std::max<qsizetype>(1, entries.size()));
+    std::atomic<qsizetype> firstFailure{entries.size()};
+    QList<QString> errors(threads);
+    QList<qsizetype> failures(threads, -1);
+    {
+        std::vector<std::thread> helpers;
+        for (qsizetype t = 1; t < threads; ++t)
+            helpers.emplace_back(
+                [&, t] { failures[t] = VerifyShare(archivePath, entries, t, threads, firstFailure, &errors[t]); });
+        failures[0] = VerifyShare(archivePath, entries, 0, threads, firstFailure, &errors[0]);
+        for (std::thread &helper : helpers)
+            helper.join();
+    }
+    qsizetype first = -1;
+    for (qsizetype t = 0; t < threads; ++t)
+        if (failures[t] >= 0 && (first < 0 || failures[t] < failures[first]))
+            first = t;
+    if (first < 0)
+        return true;
+    *error = errors[first];
+    return false;
 }

@@ -167,6 +167,8 @@ private slots:
     void fileAboveTheBound();
     void progressCountsAdditions();
     void sameFileTwiceIsArchivedOnce();
+    void readBackNamesTheFirstDifference_data();
+    void readBackNamesTheFirstDifference();
 
 private:
     // Files of every kind a save folder holds, in additions as the backup makes them.
@@ -355,6 +357,53 @@ void tst_ZipArchive::sameFileTwiceIsArchivedOnce()
     QVERIFY(!Write(Path("refused.zip"), {{x}, {other.AddFile("x.sav", 3'000, Base)}}, 2, nullptr, &error));
     QVERIFY2(error.contains("another file named \"x.sav\""), qPrintable(error));
     QVERIFY(!QFileInfo::exists(Path("refused.zip")));
+}
+
+void tst_ZipArchive::readBackNamesTheFirstDifference_data()
+{
+    QTest::addColumn<QList<int>>("changed"); // entries whose file changes after writing
+    QTest::addColumn<int>("missing");        // an entry the archive lacks, or -1
+    QTest::newRow("none") << QList<int>{} << -1;
+    QTest::newRow("one late") << QList<int>{6} << -1;
+    QTest::newRow("two neighbours") << QList<int>{2, 3} << -1;
+    QTest::newRow("spread") << QList<int>{1, 4, 7} << -1;
+    QTest::newRow("all") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7} << -1;
+    QTest::newRow("missing before a change") << QList<int>{5} << 3;
+    QTest::newRow("missing after a change") << QList<int>{2} << 6;
+}
+
+void tst_ZipArchive::readBackNamesTheFirstDifference()
+{
+    // Entries are read back side by side; the reason given is always that of the first
+    // entry in archive order that fails, whichever thread met it.
+    QFETCH(QList<int>, changed);
+    QFETCH(int, missing);
+    QList<QStringList> additions;
+    QList<QPair<QString, QString>> entries;
+    for (int i = 0; i < 8; ++i) {
+        const QString name = QStringLiteral("Save_%1.sav").arg(i);
+        const QString path = fFiles->AddFile(name, 40'000 + 7'000 * i, Base.addSecs(i));
+        if (i != missing)
+            additions << QStringList{path};
+        entries << qMakePair(name, path);
+    }
+    const QString archive = Path("archive.zip");
+    QString error;
+    QVERIFY2(Write(archive, additions, 2, nullptr, &error), qPrintable(error));
+    for (int i : changed)
+        fFiles->AddFile(entries[i].first, 40'000 + 7'000 * i + 1, Base.addSecs(i));
+
+    const bool sound = TZipArchive::Verify(archive, entries, &error);
+    QList<int> failing = changed;
+    if (missing >= 0)
+        failing << missing;
+    QCOMPARE(sound, failing.isEmpty());
+    if (sound)
+        return;
+    const int first = *std::min_element(failing.cbegin(), failing.cend());
+    const QString expected =
+        first == missing ? QStringLiteral("The archive lacks \"%1\"") : QStringLiteral("The archived \"%1\" differs");
+    QVERIFY2(error.startsWith(expected.arg(entries[first].first)), qPrintable(error));
 }
 
 QTEST_MAIN(tst_ZipArchive)
