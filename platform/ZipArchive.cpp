@@ -407,11 +407,12 @@ bool TZipArchive::Close(const std::function<void(int)> &progress)
 }
 
 namespace {
-// Checks every stride-th entry from first on, against its own handle on the archive.
-// Stops at the first mismatch, or once another thread has failed at an earlier entry;
-// gives the index of its first failure with the reason, or -1.
-qsizetype VerifyShare(const QString &archivePath, const QList<QPair<QString, QString>> &entries, qsizetype first,
-                      qsizetype stride, std::atomic<qsizetype> &firstFailure, QString *error)
+// Checks the next unclaimed entry, and the next, against its own handle on the archive.
+// Entries are claimed one by one rather than split in fixed shares, since a savegame and
+// its screenshot differ much in size. Stops at the first mismatch, or once another
+// thread has failed at an earlier entry; gives the index of its failure, or -1.
+qsizetype VerifyShare(const QString &archivePath, const QList<QPair<QString, QString>> &entries,
+                      std::atomic<qsizetype> &next, std::atomic<qsizetype> &firstFailure, QString *error)
 {
     int code = 0;
     zip_t *zip = zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
@@ -421,11 +422,11 @@ qsizetype VerifyShare(const QString &archivePath, const QList<QPair<QString, QSt
         *error = QStringLiteral("Cannot read the archive back: %1 (%2)")
                      .arg(ZipErrorText(&failure), QDir::toNativeSeparators(archivePath));
         zip_error_fini(&failure);
-        return first;
+        return 0;
     }
     qsizetype failed = -1;
     QByteArray buffer(1 << 20, Qt::Uninitialized);
-    for (qsizetype i = first; i < entries.size() && i < firstFailure; i += stride) {
+    for (qsizetype i = next++; i < entries.size() && i < firstFailure; i = next++) {
         const auto &[entry, path] = entries[i];
         quint64 fileSize = 0;
         quint32 fileCrc = 0;
@@ -478,6 +479,7 @@ bool TZipArchive::Verify(const QString &archivePath, const QList<QPair<QString, 
     // first entry in archive order that fails, whichever thread met it.
     const qsizetype threads =
         std::clamp<qsizetype>(QThread::idealThreadCount(), 1, std::max<qsizetype>(1, entries.size()));
+    std::atomic<qsizetype> next{0};
     std::atomic<qsizetype> firstFailure{entries.size()};
     QList<QString> errors(threads);
     QList<qsizetype> failures(threads, -1);
@@ -485,8 +487,8 @@ bool TZipArchive::Verify(const QString &archivePath, const QList<QPair<QString, 
         std::vector<std::thread> helpers;
         for (qsizetype t = 1; t < threads; ++t)
             helpers.emplace_back(
-                [&, t] { failures[t] = VerifyShare(archivePath, entries, t, threads, firstFailure, &errors[t]); });
-        failures[0] = VerifyShare(archivePath, entries, 0, threads, firstFailure, &errors[0]);
+                [&, t] { failures[t] = VerifyShare(archivePath, entries, next, firstFailure, &errors[t]); });
+        failures[0] = VerifyShare(archivePath, entries, next, firstFailure, &errors[0]);
         for (std::thread &helper : helpers)
             helper.join();
     }
