@@ -183,6 +183,8 @@ private:
     // The writer's reason in the platform's error box, then the program's own message.
     void VerifyFailureShown(const TDialogAnswerer &answerer) const;
     QString Documents() const { return fHome->DocumentsDir(); }
+    // An archive by another program, holding a savegame from another folder.
+    bool MakeOldArchive(const QString &archive) const;
 
     // GIO reads the trash's place once per process, so the suite shares one home;
     // each test has save and backup folders of its own in it.
@@ -275,6 +277,12 @@ void tst_Backup::Check(const QStringList &captions)
         QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
         QVERIFY2(Checked().contains(caption), qPrintable(caption));
     }
+}
+
+bool tst_Backup::MakeOldArchive(const QString &archive) const
+{
+    TSaveFolderBuilder old(fHome->Path() + QStringLiteral("/Old %1").arg(fCase));
+    return MakeArchive(archive, {old.AddFile("Old_0001.sav", 4000)});
 }
 
 QStringList tst_Backup::Expected(const QStringList &checked, const QMap<QString, QString> &screenshots) const
@@ -679,10 +687,8 @@ void tst_Backup::changedWhileArchived()
     fSaves->AddScreenshot("a.bmp", Qt::red, QSize(8, 8));
     const QString big = fSaves->AddFile("big.sav", 6'000'000);
     const QString archive = fBackups + '/' + Archive2;
-    if (existing) {
-        TSaveFolderBuilder old(fHome->Path() + QStringLiteral("/Old %1").arg(fCase));
-        QVERIFY(MakeArchive(archive, {old.AddFile("Old_0001.sav", 4000)}));
-    }
+    if (existing)
+        QVERIFY(MakeOldArchive(archive));
     const QStringList backups = Snapshot(fBackups);
     const QByteArray archiveBytes = FileContents(archive);
 
@@ -729,10 +735,8 @@ void tst_Backup::changedWhileCompressed()
     const QString changed = fSaves->AddFile("b.sav", large ? TDeflateWorkers::LargestFile + 1 : 2'000'000);
     fSaves->AddFile("c.sav", 500'000);
     const QString archive = fBackups + '/' + Archive2;
-    if (existing) {
-        TSaveFolderBuilder old(fHome->Path() + QStringLiteral("/Old %1").arg(fCase));
-        QVERIFY(MakeArchive(archive, {old.AddFile("Old_0001.sav", 4000)}));
-    }
+    if (existing)
+        QVERIFY(MakeOldArchive(archive));
     const QStringList backups = Snapshot(fBackups);
     const QByteArray archiveBytes = FileContents(archive);
     const QStringList saves = FolderEntries(fSaves->Folder());
@@ -787,10 +791,8 @@ void tst_Backup::failingWorkerStopsTheBackup()
     const QString failing = items.at(5).Files.first();
     const QString next = items.at(6).Files.first();
     const QString archive = fBackups + '/' + Archive2;
-    if (existing) {
-        TSaveFolderBuilder old(fHome->Path() + QStringLiteral("/Old %1").arg(fCase));
-        QVERIFY(MakeArchive(archive, {old.AddFile("Old_0001.sav", 4000)}));
-    }
+    if (existing)
+        QVERIFY(MakeOldArchive(archive));
     const QStringList backups = Snapshot(fBackups);
     const QByteArray archiveBytes = FileContents(archive);
 
@@ -915,10 +917,8 @@ void tst_Backup::pipeAmongSavesFailsTheBackup()
     QVERIFY(pipe.Created());
     fSaves->AddFile("z.sav", 20'000);
     const QString archive = fBackups + '/' + Archive2;
-    if (existing) {
-        TSaveFolderBuilder old(fHome->Path() + QStringLiteral("/Old %1").arg(fCase));
-        QVERIFY(MakeArchive(archive, {old.AddFile("Old_0001.sav", 4000)}));
-    }
+    if (existing)
+        QVERIFY(MakeOldArchive(archive));
     const QByteArray archiveBytes = FileContents(archive);
     const QStringList backups = Snapshot(fBackups);
     Open();
@@ -1042,9 +1042,8 @@ void tst_Backup::failedRestoreKeepsTheCopy()
     // The backup fails after the archive was replaced, and the old one cannot be put
     // back (a folder took its name): the copy of the old archive stays and is named.
     fSaves->AddFile("a.sav", 200'000);
-    TSaveFolderBuilder old(fHome->Path() + QStringLiteral("/Old %1").arg(fCase));
     const QString archive = fBackups + '/' + Archive2;
-    QVERIFY(MakeArchive(archive, {old.AddFile("Old_0001.sav", 4000)}));
+    QVERIFY(MakeOldArchive(archive));
     const QByteArray archiveBytes = FileContents(archive);
 
     TBackupJob job(archive, {{"a.sav", {fSaves->Path("a.sav")}}});
@@ -1070,9 +1069,8 @@ void tst_Backup::archiveFolderNamedWithPercent()
     // beside it, and the backup adds to it as anywhere else.
     const QString folder = fHome->Path() + QStringLiteral("/Backups %2 %1 %3 %L1 ") + QString::number(fCase);
     QVERIFY(QDir().mkpath(folder));
-    TSaveFolderBuilder old(fHome->Path() + QStringLiteral("/Old %1").arg(fCase));
     const QString archive = folder + '/' + Archive2;
-    QVERIFY(MakeArchive(archive, {old.AddFile("Old_0001.sav", 4000)}));
+    QVERIFY(MakeOldArchive(archive));
     const QStringList oldEntries = ArchiveEntries(archive);
     const QStringList home = FolderEntries(fHome->Path());
     fSaves->AddFile("a.sav", 20'000);
