@@ -16,6 +16,7 @@ QDateTime gFixedNow;
 bool gTerminateRequested = false;
 std::function<void()> gTerminateHandler;
 std::function<qint64(const QString &)> gFreeDiskSpace;
+bool gMessageLoopRunning = false;
 } // namespace
 
 QString ProgramDir()
@@ -72,8 +73,6 @@ void SetFreeDiskSpaceForTesting(std::function<qint64(const QString &)> query)
     gFreeDiskSpace = std::move(query);
 }
 namespace {
-bool gMessageLoopRunning = false;
-
 // Ends the message loop from the message loop itself. Run from a dialog's own loop,
 // exit() would end that loop first and close the dialog before the player has read
 // it, so the request waits until the dialogs of the moment are answered.

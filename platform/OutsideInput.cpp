@@ -1,8 +1,8 @@
 #include "platform/OutsideInput.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 const int MaxPathLength = 4096;
@@ -10,14 +10,14 @@ const int MaxPathLength = 4096;
 
 QByteArray ReadFileHead(const QString &path, qint64 maxBytes)
 {
-    if (!QFileInfo(path).isFile())
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Another program's file: a pipe in its place must not hold up the start.
+    QString ignored;
+    const std::unique_ptr<QFile> file = OpenRegularFile(path, &ignored);
+    if (!file)
         return {};
     // QIODevice::read(maxBytes) would first allocate all of maxBytes.
-    QByteArray bytes(qMin(file.size(), maxBytes), Qt::Uninitialized);
-    const qint64 read = file.read(bytes.data(), bytes.size());
+    QByteArray bytes(qMin(file->size(), maxBytes), Qt::Uninitialized);
+    const qint64 read = file->read(bytes.data(), bytes.size());
     bytes.resize(qMax<qint64>(read, 0));
     return bytes;
 }

@@ -79,9 +79,11 @@ QStringList SteamInstallations(const TDetectPlaces &p)
 
 QStringList SteamLibraries(const TDetectPlaces &places)
 {
+    // The usual places are often links to one installation: its list is read once.
+    TFolderSet installations;
     TFolderSet libraries;
     for (const QString &installation : SteamInstallations(places)) {
-        if (!QFileInfo(installation).isDir())
+        if (!QFileInfo(installation).isDir() || !installations.Add(installation))
             continue;
         libraries.Add(installation);
         for (const QString &library : ReadSteamLibraryFolders(installation + "/steamapps/libraryfolders.vdf")) {

@@ -54,11 +54,11 @@ public:
     // the same, so the player hears that it is missing. Ends with a separator.
     QString SaveFolder(const TSaveGameKind &kind);
 
+private:
     // The prefixes' part alone: the winning folder without a trailing separator,
     // empty when no prefix holds one.
     QString FindInPrefixes(const TSaveGameKind &kind);
 
-private:
     // A prefix's Documents folder and what it holds, listed once for both games.
     struct TDocuments
     {
