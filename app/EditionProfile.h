@@ -2,6 +2,7 @@
 
 #include "units/UnitOptions.h"
 #include "units/UnitSaveDetect.h"
+#include "units/UnitSort.h"
 
 #include <QSize>
 #include <QString>
@@ -31,6 +32,12 @@ struct TEditionProfile
     const TSaveGameKind *SaveKind = nullptr;    // where detection looks for the save folder
     QString TOptions::*SaveGameDir = nullptr;   // this edition's save folder setting
     bool TOptions::*isSaveGameDetect = nullptr; // and its detect flag
+
+    // How a click on the column's header sorts its rows.
+    TSortKind SortKindOf(int column) const
+    {
+        return column == DateColumn ? skDate : (column == SizeColumn ? skSize : skText);
+    }
 };
 
 const TEditionProfile &Edition1Profile();

@@ -9,6 +9,7 @@
 #include "units/UnitDialogs.h"
 #include "units/UnitHelpers.h"
 #include "units/UnitRestore.h"
+#include "units/UnitScreenshots.h"
 #include "units/UnitSort.h"
 
 #include <QBuffer>
@@ -74,11 +75,8 @@ TFormRestore::TFormRestore(const TEditionProfile &profile, const QString &saveFo
     ui->LabelIgnored->hide();
 
     QTreeWidget *list = ui->ListViewRestore;
-    list->setHeaderLabels(fProfile.Columns + QStringList({QStringLiteral("In save folder")}));
+    SetUpSaveList(list, fProfile.Columns + QStringList({QStringLiteral("In save folder")}));
     list->setItemDelegate(new TRestoreRowDelegate(list));
-    list->header()->setStretchLastSection(false);
-    list->header()->setSectionsClickable(true);
-    list->header()->setSectionResizeMode(QHeaderView::Interactive);
     const QFontMetrics header = list->header()->fontMetrics();
     for (int c = 0; c < list->columnCount(); ++c)
         list->setColumnWidth(c,
@@ -91,12 +89,6 @@ TFormRestore::TFormRestore(const TEditionProfile &profile, const QString &saveFo
     connect(list->header(), &QHeaderView::sectionClicked, this, &TFormRestore::ListViewRestoreColumnClick);
     connect(list, &QTreeWidget::itemChanged, this, &TFormRestore::ListViewRestoreItemChecked);
     connect(list, &QTreeWidget::itemSelectionChanged, this, &TFormRestore::ListViewRestoreSelectItem);
-    // The keyboard's current cell stays in the first column, where the check box is,
-    // so Space toggles the mark wherever in the row the player clicked.
-    connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, [list](const QModelIndex &current) {
-        if (current.isValid() && current.column() != 0)
-            list->selectionModel()->setCurrentIndex(current.siblingAtColumn(0), QItemSelectionModel::NoUpdate);
-    });
 }
 
 TFormRestore::~TFormRestore() = default;
@@ -170,19 +162,10 @@ void TFormRestore::RefreshRestoreList()
     QList<QTreeWidgetItem *> rows;
     for (int row = 0; row < int(count); ++row) {
         const TZipEntry &save = fContents.Saves.at(row).Save;
-        const QDateTime modified = save.Modified.toLocalTime();
-        const QString dateText = DateTimeText(modified, AppLocale(), dateFormat);
         int column = 0;
-        AddListCell(list, rows, row, column, save.Name);
-        if (fProfile.NameColumn >= 0)
-            AddListCell(list, rows, row, column, SaveNameOf(save.Name));
-        AddListCell(list, rows, row, column, FormatSize(qint64(save.Size), 1));
-        AddListCell(list, rows, row, column, dateText);
+        TSaveListItem *item = AddSaveRow(list, rows, row, column, save.Name, fProfile.NameColumn >= 0, save.Size,
+                                         save.Modified.toLocalTime(), dateFormat);
         AddListCell(list, rows, row, column, FolderStatusText(fStatus.at(row)));
-        auto *item = static_cast<TSaveListItem *>(rows[row]);
-        item->ByteCount = save.Size;
-        item->DateText = dateText;
-        item->DateSeconds = ClockSeconds(modified);
         item->setData(0, Qt::UserRole, row);
         // This very file is there already: nothing to restore.
         const bool same = fStatus.at(row) == fsSame;
@@ -230,17 +213,16 @@ void TFormRestore::ListViewRestoreSelectItem()
             picture.loadFromData(bytes.data());
     }
     if (picture.isNull())
-        picture.load(ProgramDataFile(QStringLiteral("nopreview.bmp")));
+        picture.load(NoPreviewFile());
     ui->ImagePreview->setPixmap(QPixmap::fromImage(picture));
 }
 
 void TFormRestore::ListViewRestoreColumnClick(int column)
 {
-    const TSortKind kind = column == fProfile.DateColumn ? skDate : (column == fProfile.SizeColumn ? skSize : skText);
     {
         // The comparer reads the main list's directions; this list's own stand in while it sorts.
         const QScopedValueRollback directions(SortReversed, fSortReversed);
-        SortSaveList(ui->ListViewRestore, column, kind);
+        SortSaveList(ui->ListViewRestore, column, fProfile.SortKindOf(column));
     }
     fSortReversed[size_t(column)] = !fSortReversed[size_t(column)];
 }

@@ -42,11 +42,6 @@ const QSize PreviewSize(640, 360);
 // A typical savegame's size and time, for the width a typical row needs.
 const qint64 TypicalSaveBytes = 999'999;
 const QDateTime TypicalSaveTime(QDate(2026, 12, 28), QTime(23, 58, 58));
-
-QString NoPreviewFile()
-{
-    return ProgramDataFile(QStringLiteral("nopreview.bmp"));
-}
 } // namespace
 
 TEcranMain::TEcranMain(const TEditionProfile &profile, QWidget *parent)
@@ -64,11 +59,7 @@ TEcranMain::TEcranMain(const TEditionProfile &profile, QWidget *parent)
     }
 
     QTreeWidget *list = ui->ListViewSave;
-    list->setHeaderLabels(fProfile.Columns);
-    list->header()->setStretchLastSection(false);
-    list->header()->setSectionsClickable(true);
-    list->header()->setSectionsMovable(false); // the columns keep the edition's order
-    list->header()->setSectionResizeMode(QHeaderView::Interactive);
+    SetUpSaveList(list, fProfile.Columns);
     for (int c = 0; c < fProfile.Columns.size(); ++c)
         list->setColumnWidth(c, InitialColumnWidth);
 
@@ -91,12 +82,6 @@ TEcranMain::TEcranMain(const TEditionProfile &profile, QWidget *parent)
             &TEcranMain::ListViewSaveSelectionChanged);
     list->viewport()->installEventFilter(this);
     AddShortcuts();
-    // The keyboard's current cell stays in the first column, where the check box is,
-    // so Space toggles the mark wherever in the row the player clicked.
-    connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, [list](const QModelIndex &current) {
-        if (current.isValid() && current.column() != 0)
-            list->selectionModel()->setCurrentIndex(current.siblingAtColumn(0), QItemSelectionModel::NoUpdate);
-    });
 
     FormCreate();
 }
@@ -254,20 +239,12 @@ void TEcranMain::RefreshSaveList()
         const QFileInfo info = search.fileInfo();
         if (IsPlainFolder(info))
             continue;
+        // The listing read the size already: a folder, or a link to nothing, counts 0.
+        const quint64 size = info.isDir() ? 0 : quint64(info.size());
         int column = 0;
-        AddListCell(list, rows, row, column, info.fileName());
-        if (fProfile.NameColumn >= 0)
-            AddListCell(list, rows, row, column, SaveNameOf(info.fileName()));
-        const quint64 size = FileSizeOf(JoinPath(folder, info.fileName()));
-        AddListCell(list, rows, row, column, FormatSize(qint64(size), 1));
-        const QDateTime modified = info.lastModified();
-        const QString dateText = DateTimeText(modified, AppLocale(), dateFormat);
-        AddListCell(list, rows, row, column, dateText);
-        auto *item = static_cast<TSaveListItem *>(rows[row]);
-        item->ByteCount = size;
-        item->DateText = dateText;
-        item->DateSeconds = ClockSeconds(modified);
-        total += info.isDir() ? 0 : quint64(info.size());
+        AddSaveRow(list, rows, row, column, info.fileName(), fProfile.NameColumn >= 0, size, info.lastModified(),
+                   dateFormat);
+        total += size;
         ++row;
     }
     for (QTreeWidgetItem *item : std::as_const(rows)) {
@@ -290,8 +267,7 @@ void TEcranMain::RefreshSaveList()
 
 void TEcranMain::ListViewSaveColumnClick(int column)
 {
-    const TSortKind kind = column == fProfile.DateColumn ? skDate : (column == fProfile.SizeColumn ? skSize : skText);
-    SortSaveList(ui->ListViewSave, column, kind);
+    SortSaveList(ui->ListViewSave, column, fProfile.SortKindOf(column));
     SortReversed[size_t(column)] = !SortReversed[size_t(column)];
 }
 

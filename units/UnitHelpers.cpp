@@ -201,3 +201,34 @@ void AddListCell(QTreeWidget *list, QList<QTreeWidgetItem *> &rows, int row, int
     rows[row]->setText(column, text);
     ++column;
 }
+
+void SetUpSaveList(QTreeWidget *list, const QStringList &columns)
+{
+    list->setHeaderLabels(columns);
+    list->header()->setStretchLastSection(false);
+    list->header()->setSectionsClickable(true);
+    list->header()->setSectionsMovable(false);
+    list->header()->setSectionResizeMode(QHeaderView::Interactive);
+    QObject::connect(
+        list->selectionModel(), &QItemSelectionModel::currentChanged, list, [list](const QModelIndex &current) {
+            if (current.isValid() && current.column() != 0)
+                list->selectionModel()->setCurrentIndex(current.siblingAtColumn(0), QItemSelectionModel::NoUpdate);
+        });
+}
+
+TSaveListItem *AddSaveRow(QTreeWidget *list, QList<QTreeWidgetItem *> &rows, int row, int &column,
+                          const QString &fileName, bool nameColumn, quint64 size, const QDateTime &modified,
+                          const TDateTimeFormat &format)
+{
+    const QString dateText = DateTimeText(modified, AppLocale(), format);
+    AddListCell(list, rows, row, column, fileName);
+    if (nameColumn)
+        AddListCell(list, rows, row, column, SaveNameOf(fileName));
+    AddListCell(list, rows, row, column, FormatSize(qint64(size), 1));
+    AddListCell(list, rows, row, column, dateText);
+    auto *item = static_cast<TSaveListItem *>(rows[row]);
+    item->ByteCount = size;
+    item->DateText = dateText;
+    item->DateSeconds = ClockSeconds(modified);
+    return item;
+}

@@ -1,12 +1,12 @@
 #include "units/UnitScreenshots.h"
 
+#include "platform/AppContext.h"
 #include "units/UnitHelpers.h"
 
 #include <QDir>
 #include <QDirIterator>
 
 #include <algorithm>
-#include <iterator>
 #include <optional>
 
 namespace {
@@ -59,7 +59,7 @@ QRegularExpression SaveMaskPattern(const QString &saveMask)
     return QRegularExpression::fromWildcard(saveMask, Qt::CaseInsensitive);
 }
 
-TScreenshotFinder::TScreenshotFinder(const QString &folder, const QString &saveMask)
+TScreenshotFinder::TScreenshotFinder(const QString &folder, const QString &saveMask, const QString &namesBeginning)
 {
     // Names are matched here rather than by a search pattern, so brackets or
     // wildcards in a savegame's name are taken as they stand.
@@ -68,7 +68,7 @@ TScreenshotFinder::TScreenshotFinder(const QString &folder, const QString &saveM
                     QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         it.next();
-        if (!IsPlainFolder(it.fileInfo()))
+        if (it.fileName().startsWith(namesBeginning, Qt::CaseInsensitive) && !IsPlainFolder(it.fileInfo()))
             Add(it.fileName(), mask);
     }
     Sort();
@@ -118,7 +118,12 @@ QString TScreenshotFinder::Find(const QString &saveName) const
 
 QString FindScreenshotIn(const QString &folder, const QString &saveName, const QString &saveMask)
 {
-    return TScreenshotFinder(folder, saveMask).Find(saveName);
+    return TScreenshotFinder(folder, saveMask, BaseName(saveName)).Find(saveName);
+}
+
+QString NoPreviewFile()
+{
+    return ProgramDataFile(QStringLiteral("nopreview.bmp"));
 }
 
 QList<TSaveGameFiles> SaveGameFilesOf(const QString &folder, const QStringList &saveNames, bool withScreenshots,

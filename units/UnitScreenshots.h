@@ -14,6 +14,8 @@
 // is there. An exact "<name>.bmp" is preferred; the file name is returned, or
 // empty text when there is none.
 QString FindScreenshotIn(const QString &folder, const QString &saveName, const QString &saveMask);
+// The picture shown for a savegame without a screenshot.
+QString NoPreviewFile();
 
 // One savegame's files in the order they are handled: its screenshot first, then itself.
 struct TSaveGameFiles
@@ -31,7 +33,9 @@ QList<TSaveGameFiles> SaveGameFilesOf(const QString &folder, const QStringList &
 class TScreenshotFinder
 {
 public:
-    TScreenshotFinder(const QString &folder, const QString &saveMask);
+    // With namesBeginning, only the names that begin so (in any case) are taken: enough
+    // for the savegames whose name without extension that is.
+    TScreenshotFinder(const QString &folder, const QString &saveMask, const QString &namesBeginning = QString());
     // The same over a listing of file names, such as the entries of an archive.
     TScreenshotFinder(const QStringList &fileNames, const QString &saveMask);
     QString Find(const QString &saveName) const;
@@ -49,7 +53,7 @@ private:
     QList<TName> fSaves;
 };
 
-// Whether the file name matches the mask ("*.sav"), case aside, as the folder search matches it.
+// A pattern that matches the file names the mask ("*.sav") matches, case aside, as the folder search does.
 QRegularExpression SaveMaskPattern(const QString &saveMask);
 
 // The choice itself: pictures are the candidate ".bmp" names, saveNames every
