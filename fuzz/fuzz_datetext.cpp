@@ -17,7 +17,7 @@ const QList<QLocale> &Locales()
     return all;
 }
 
-qint64 ClockSeconds(int year, int month, int day)
+qint64 UtcMidnightSeconds(int year, int month, int day)
 {
     return QDateTime(QDate(year, month, day), QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch();
 }
@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     quint64 raw = 0;
     for (size_t i = 2; i < 8; ++i)
         raw = raw << 8 | data[i];
-    const qint64 first = ClockSeconds(1900, 1, 1);
-    const qint64 shown = first + qint64(raw % quint64(ClockSeconds(2101, 1, 1) - first));
+    const qint64 first = UtcMidnightSeconds(1900, 1, 1);
+    const qint64 shown = first + qint64(raw % quint64(UtcMidnightSeconds(2101, 1, 1) - first));
     const QDateTime when = QDateTime::fromSecsSinceEpoch(shown, QTimeZone::utc());
 
     const QString text = DateTimeText(when, locale, DateTimeFormat(locale));

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <limits>
 
@@ -54,30 +55,14 @@ QString DecodeIniBytes(const QByteArray &bytes)
     return text.sliced(marks);
 }
 
-bool HasLoneSurrogate(const QString &text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-        else if (text[i].isSurrogate())
-            return true;
-    }
-    return false;
-}
-
 // UTF-8, unless the text holds what UTF-8 cannot: a lone surrogate, which Windows allows
 // in a file name. Then UTF-16 with its mark, which keeps every unit as it was read.
 QByteArray EncodeIniText(const QString &text)
 {
-    if (!HasLoneSurrogate(text))
+    if (text.isValidUtf16())
         return text.toUtf8();
-    QByteArray bytes("\xFF\xFE");
-    bytes.reserve(2 + 2 * text.size());
-    for (const QChar c : text) {
-        bytes.append(char(c.unicode() & 0xFF));
-        bytes.append(char(c.unicode() >> 8));
-    }
-    return bytes;
+    QStringEncoder toUtf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    return toUtf16(text);
 }
 
 // Only ASCII blanks count: a no-break space may well belong to a folder name.

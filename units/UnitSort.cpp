@@ -21,20 +21,6 @@ QChar DateSeparator(const QString &dateFormat)
     return u'/';
 }
 
-// How often the character stands in the format outside its quoted text.
-qsizetype UnquotedCount(const QString &format, QChar c)
-{
-    qsizetype count = 0;
-    bool quoted = false;
-    for (const QChar f : format) {
-        if (f == u'\'')
-            quoted = !quoted;
-        else if (!quoted && f == c)
-            ++count;
-    }
-    return count;
-}
-
 QString ColumnText(const QTreeWidgetItem *item, int d)
 {
     return d + 1 < item->columnCount() ? item->text(d + 1) : QString();
@@ -86,8 +72,6 @@ bool TryTextToUnixSeconds(const QString &text, qint64 *seconds)
     const QLocale &locale = AppLocale();
     const TDateTimeFormat format = DateTimeFormat(locale);
     const QChar separator = DateSeparator(format.Date);
-    if (text.count(separator) < std::min<qsizetype>(2, UnquotedCount(format.Date, separator)))
-        return false;
 
     // The text is read by the formats that wrote it, the column's own and then the
     // year-first one; the time is left out at midnight.
