@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <new>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -407,6 +408,14 @@ bool TZipArchive::Close(const std::function<void(int)> &progress)
 }
 
 namespace {
+// Makes index the first failure known to every thread, unless an earlier one is.
+void LowerFirstFailure(std::atomic<qsizetype> &firstFailure, qsizetype index)
+{
+    qsizetype seen = firstFailure;
+    while (index < seen && !firstFailure.compare_exchange_weak(seen, index)) {
+    }
+}
+
 // Checks the next unclaimed entry, and the next, against its own handle on the archive.
 // Entries are claimed one by one rather than split in fixed shares, since a savegame and
 // its screenshot differ much in size. Stops at the first mismatch, or once another
@@ -422,52 +431,64 @@ qsizetype VerifyShare(const QString &archivePath, const QList<QPair<QString, QSt
         *error = QStringLiteral("Cannot read the archive back: %1 (%2)")
                      .arg(ZipErrorText(&failure), QDir::toNativeSeparators(archivePath));
         zip_error_fini(&failure);
+        LowerFirstFailure(firstFailure, 0);
         return 0;
     }
     qsizetype failed = -1;
-    QByteArray buffer(1 << 20, Qt::Uninitialized);
-    for (qsizetype i = next++; i < entries.size() && i < firstFailure; i = next++) {
-        const auto &[entry, path] = entries[i];
-        quint64 fileSize = 0;
-        quint32 fileCrc = 0;
-        if (!FileChecksum(path, &fileSize, &fileCrc, error)) {
-            failed = i;
-            break;
+    qsizetype current = -1; // the entry being checked
+    try {
+        QByteArray buffer(1 << 20, Qt::Uninitialized);
+        for (qsizetype i = next++; i < entries.size() && i < firstFailure; i = next++) {
+            current = i;
+            const auto &[entry, path] = entries[i];
+            quint64 fileSize = 0;
+            quint32 fileCrc = 0;
+            if (!FileChecksum(path, &fileSize, &fileCrc, error)) {
+                failed = i;
+                break;
+            }
+            zip_file_t *file = zip_fopen(zip, entry.toUtf8().constData(), ZIP_FL_ENC_UTF_8);
+            if (!file) {
+                *error = QStringLiteral("The archive lacks \"%1\"").arg(entry);
+                failed = i;
+                break;
+            }
+            uLong sum = crc32(0L, Z_NULL, 0);
+            quint64 size = 0;
+            zip_int64_t n = 0;
+            while ((n = zip_fread(file, buffer.data(), zip_uint64_t(buffer.size()))) > 0) {
+                sum = crc32(sum, reinterpret_cast<const Bytef *>(buffer.constData()), uInt(n));
+                size += quint64(n);
+            }
+            const QString readError = n < 0 ? ZipErrorText(zip_file_get_error(file)) : QString();
+            zip_fclose(file);
+            if (n < 0) {
+                *error = QStringLiteral("The archived \"%1\" cannot be read: %2").arg(entry, readError);
+                failed = i;
+                break;
+            }
+            if (size != fileSize || quint32(sum) != fileCrc) {
+                *error = QStringLiteral("The archived \"%1\" differs from the file on disk (it changed while it was "
+                                        "archived)")
+                             .arg(entry);
+                failed = i;
+                break;
+            }
         }
-        zip_file_t *file = zip_fopen(zip, entry.toUtf8().constData(), ZIP_FL_ENC_UTF_8);
-        if (!file) {
-            *error = QStringLiteral("The archive lacks \"%1\"").arg(entry);
-            failed = i;
-            break;
-        }
-        uLong sum = crc32(0L, Z_NULL, 0);
-        quint64 size = 0;
-        zip_int64_t n = 0;
-        while ((n = zip_fread(file, buffer.data(), zip_uint64_t(buffer.size()))) > 0) {
-            sum = crc32(sum, reinterpret_cast<const Bytef *>(buffer.constData()), uInt(n));
-            size += quint64(n);
-        }
-        const QString readError = n < 0 ? ZipErrorText(zip_file_get_error(file)) : QString();
-        zip_fclose(file);
-        if (n < 0) {
-            *error = QStringLiteral("The archived \"%1\" cannot be read: %2").arg(entry, readError);
-            failed = i;
-            break;
-        }
-        if (size != fileSize || quint32(sum) != fileCrc) {
-            *error = QStringLiteral("The archived \"%1\" differs from the file on disk (it changed while it was "
-                                    "archived)")
-                         .arg(entry);
-            failed = i;
-            break;
+    } catch (const std::bad_alloc &) {
+        // A thread must not end the program: the backup fails instead, and says why. A
+        // thread without memory for its buffer fails the next entry: were all of them
+        // short of it, no entry would be checked at all.
+        if (current < 0)
+            current = next++;
+        if (current < entries.size()) {
+            *error = QStringLiteral("The archived \"%1\" cannot be read: out of memory").arg(entries[current].first);
+            failed = current;
         }
     }
     zip_discard(zip);
-    if (failed >= 0) {
-        qsizetype seen = firstFailure;
-        while (failed < seen && !firstFailure.compare_exchange_weak(seen, failed)) {
-        }
-    }
+    if (failed >= 0)
+        LowerFirstFailure(firstFailure, failed);
     return failed;
 }
 } // namespace
