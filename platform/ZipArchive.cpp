@@ -3,6 +3,7 @@
 #include "platform/DeflateWorkers.h"
 #include "platform/FileChecksum.h"
 #include "platform/RegularFile.h"
+#include "platform/ZipCommon.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -26,18 +27,11 @@
 #endif
 
 namespace {
-// Info-ZIP's "UT" extra field: flags, then the modification time in seconds since 1970 (UTC).
-const zip_uint16_t ExtendedTimestampId = 0x5455;
 // General purpose bits 1 and 2 of a Deflate entry say how hard it was compressed. libzip
 // marks its level 9 "maximum" (bit 1); the workers' level 9 streams are marked alike.
 const zip_uint16_t DeflateLevelBits = 0x0006;
 const zip_uint16_t DeflateMaximum = 0x0002;
 const zip_uint16_t DeflateVersionNeeded = 20; // ZIP 2.0
-
-QString ZipErrorText(zip_error_t *error)
-{
-    return QString::fromLocal8Bit(zip_error_strerror(error));
-}
 
 // What an entry's data source knows of its file, taken when the file is added.
 struct TFileFacts
@@ -267,15 +261,10 @@ bool TZipArchive::Fail(const QString &what)
 bool TZipArchive::Open(const QString &path)
 {
     fPath = path;
-    int code = 0;
-    fZip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_CHECKCONS, &code);
-    if (!fZip) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, code);
-        const QString reason = ZipErrorText(&error);
-        zip_error_fini(&error);
+    QString reason;
+    fZip = OpenZip(path, ZIP_CREATE | ZIP_CHECKCONS, &reason);
+    if (!fZip)
         return Fail(QStringLiteral("Cannot open the archive: %1").arg(reason));
-    }
     return true;
 }
 
@@ -423,14 +412,11 @@ void LowerFirstFailure(std::atomic<qsizetype> &firstFailure, qsizetype index)
 qsizetype VerifyShare(const QString &archivePath, const QList<QPair<QString, QString>> &entries,
                       std::atomic<qsizetype> &next, std::atomic<qsizetype> &firstFailure, QString *error)
 {
-    int code = 0;
-    zip_t *zip = zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    QString reason;
+    zip_t *zip = OpenZip(archivePath, ZIP_RDONLY | ZIP_CHECKCONS, &reason);
     if (!zip) {
-        zip_error_t failure;
-        zip_error_init_with_code(&failure, code);
-        *error = QStringLiteral("Cannot read the archive back: %1 (%2)")
-                     .arg(ZipErrorText(&failure), QDir::toNativeSeparators(archivePath));
-        zip_error_fini(&failure);
+        *error =
+            QStringLiteral("Cannot read the archive back: %1 (%2)").arg(reason, QDir::toNativeSeparators(archivePath));
         LowerFirstFailure(firstFailure, 0);
         return 0;
     }
