@@ -44,19 +44,23 @@ TFileFacts FileFacts(const QString &path)
 {
     TFileFacts facts;
     zip_stat_init(&facts.Stat);
+    facts.Stat.valid = ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+    zip_file_attributes_init(&facts.Attributes);
+#ifdef Q_OS_WIN
     const QFileInfo info(path);
     facts.Stat.size = zip_uint64_t(info.size());
     facts.Stat.mtime = time_t(info.lastModified().toSecsSinceEpoch());
-    facts.Stat.valid = ZIP_STAT_SIZE | ZIP_STAT_MTIME;
-    zip_file_attributes_init(&facts.Attributes);
-#ifndef Q_OS_WIN
-    struct stat mode = {};
-    if (::stat(QFile::encodeName(path).constData(), &mode) == 0) {
+#else
+    // One look at the file for its size, time and mode.
+    struct stat file = {};
+    if (::stat(QFile::encodeName(path).constData(), &file) == 0) {
+        facts.Stat.size = zip_uint64_t(file.st_size);
+        facts.Stat.mtime = file.st_mtime;
         facts.Attributes.valid |= ZIP_FILE_ATTRIBUTES_HOST_SYSTEM | ZIP_FILE_ATTRIBUTES_EXTERNAL_FILE_ATTRIBUTES;
         facts.Attributes.host_system = ZIP_OPSYS_UNIX;
         // The Unix mode in the high half, the DOS read-only bit in the low one.
         facts.Attributes.external_file_attributes =
-            (zip_uint32_t(mode.st_mode) << 16) | ((mode.st_mode & S_IWUSR) ? 0 : 1);
+            (zip_uint32_t(file.st_mode) << 16) | ((file.st_mode & S_IWUSR) ? 0 : 1);
     }
 #endif
     return facts;
@@ -268,9 +272,10 @@ bool TZipArchive::Open(const QString &path)
     return true;
 }
 
-zip_source_t *TZipArchive::NewSource(const QString &path, int addition, bool *streamed)
+zip_source_t *TZipArchive::NewSource(const QString &path, int addition, bool *streamed, qint64 *modified)
 {
     const TFileFacts facts = FileFacts(path);
+    *modified = qint64(facts.Stat.mtime);
     const TWriting writing{&fSourceError, fWorkers.get(), &fOptions.BeforeRead};
     const auto size = qint64(facts.Stat.size);
     *streamed = size > TDeflateWorkers::LargestFile;
@@ -332,7 +337,8 @@ bool TZipArchive::Add(const QStringList &paths)
             return Fail(QStringLiteral("The archive already holds another file named \"%1\"").arg(entryName));
         }
         bool streamed = false;
-        zip_source_t *source = NewSource(path, addition, &streamed);
+        qint64 modified = 0;
+        zip_source_t *source = NewSource(path, addition, &streamed, &modified);
         if (!source)
             return Fail(QStringLiteral("Cannot add \"%1\": %2")
                             .arg(QDir::toNativeSeparators(path), ZipErrorText(zip_get_error(fZip))));
@@ -350,7 +356,6 @@ bool TZipArchive::Add(const QStringList &paths)
             zip_set_file_compression(fZip, zip_uint64_t(index), ZIP_CM_DEFLATE, 9);
         // libzip keeps only the DOS time: local, in steps of two seconds. The extended
         // timestamp beside it brings the file's exact time back on any computer.
-        const qint64 modified = QFileInfo(path).lastModified().toSecsSinceEpoch();
         if (modified >= 0 && modified <= qint64(0xFFFFFFFFu)) {
             const auto t = quint32(modified);
             const zip_uint8_t field[5] = {1, zip_uint8_t(t), zip_uint8_t(t >> 8), zip_uint8_t(t >> 16),
