@@ -3,6 +3,7 @@
 #include "platform/DeflateWorkers.h"
 #include "platform/FileChecksum.h"
 #include "platform/RegularFile.h"
+#include "platform/ZipCommon.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <new>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -25,18 +27,11 @@
 #endif
 
 namespace {
-// Info-ZIP's "UT" extra field: flags, then the modification time in seconds since 1970 (UTC).
-const zip_uint16_t ExtendedTimestampId = 0x5455;
 // General purpose bits 1 and 2 of a Deflate entry say how hard it was compressed. libzip
 // marks its level 9 "maximum" (bit 1); the workers' level 9 streams are marked alike.
 const zip_uint16_t DeflateLevelBits = 0x0006;
 const zip_uint16_t DeflateMaximum = 0x0002;
 const zip_uint16_t DeflateVersionNeeded = 20; // ZIP 2.0
-
-QString ZipErrorText(zip_error_t *error)
-{
-    return QString::fromLocal8Bit(zip_error_strerror(error));
-}
 
 // What an entry's data source knows of its file, taken when the file is added.
 struct TFileFacts
@@ -49,19 +44,23 @@ TFileFacts FileFacts(const QString &path)
 {
     TFileFacts facts;
     zip_stat_init(&facts.Stat);
+    facts.Stat.valid = ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+    zip_file_attributes_init(&facts.Attributes);
+#ifdef Q_OS_WIN
     const QFileInfo info(path);
     facts.Stat.size = zip_uint64_t(info.size());
     facts.Stat.mtime = time_t(info.lastModified().toSecsSinceEpoch());
-    facts.Stat.valid = ZIP_STAT_SIZE | ZIP_STAT_MTIME;
-    zip_file_attributes_init(&facts.Attributes);
-#ifndef Q_OS_WIN
-    struct stat mode = {};
-    if (::stat(QFile::encodeName(path).constData(), &mode) == 0) {
+#else
+    // One look at the file for its size, time and mode.
+    struct stat file = {};
+    if (::stat(QFile::encodeName(path).constData(), &file) == 0) {
+        facts.Stat.size = zip_uint64_t(file.st_size);
+        facts.Stat.mtime = file.st_mtime;
         facts.Attributes.valid |= ZIP_FILE_ATTRIBUTES_HOST_SYSTEM | ZIP_FILE_ATTRIBUTES_EXTERNAL_FILE_ATTRIBUTES;
         facts.Attributes.host_system = ZIP_OPSYS_UNIX;
         // The Unix mode in the high half, the DOS read-only bit in the low one.
         facts.Attributes.external_file_attributes =
-            (zip_uint32_t(mode.st_mode) << 16) | ((mode.st_mode & S_IWUSR) ? 0 : 1);
+            (zip_uint32_t(file.st_mode) << 16) | ((file.st_mode & S_IWUSR) ? 0 : 1);
     }
 #endif
     return facts;
@@ -266,21 +265,17 @@ bool TZipArchive::Fail(const QString &what)
 bool TZipArchive::Open(const QString &path)
 {
     fPath = path;
-    int code = 0;
-    fZip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_CHECKCONS, &code);
-    if (!fZip) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, code);
-        const QString reason = ZipErrorText(&error);
-        zip_error_fini(&error);
+    QString reason;
+    fZip = OpenZip(path, ZIP_CREATE | ZIP_CHECKCONS, &reason);
+    if (!fZip)
         return Fail(QStringLiteral("Cannot open the archive: %1").arg(reason));
-    }
     return true;
 }
 
-zip_source_t *TZipArchive::NewSource(const QString &path, int addition, bool *streamed)
+zip_source_t *TZipArchive::NewSource(const QString &path, int addition, bool *streamed, qint64 *modified)
 {
     const TFileFacts facts = FileFacts(path);
+    *modified = qint64(facts.Stat.mtime);
     const TWriting writing{&fSourceError, fWorkers.get(), &fOptions.BeforeRead};
     const auto size = qint64(facts.Stat.size);
     *streamed = size > TDeflateWorkers::LargestFile;
@@ -342,7 +337,8 @@ bool TZipArchive::Add(const QStringList &paths)
             return Fail(QStringLiteral("The archive already holds another file named \"%1\"").arg(entryName));
         }
         bool streamed = false;
-        zip_source_t *source = NewSource(path, addition, &streamed);
+        qint64 modified = 0;
+        zip_source_t *source = NewSource(path, addition, &streamed, &modified);
         if (!source)
             return Fail(QStringLiteral("Cannot add \"%1\": %2")
                             .arg(QDir::toNativeSeparators(path), ZipErrorText(zip_get_error(fZip))));
@@ -360,7 +356,6 @@ bool TZipArchive::Add(const QStringList &paths)
             zip_set_file_compression(fZip, zip_uint64_t(index), ZIP_CM_DEFLATE, 9);
         // libzip keeps only the DOS time: local, in steps of two seconds. The extended
         // timestamp beside it brings the file's exact time back on any computer.
-        const qint64 modified = QFileInfo(path).lastModified().toSecsSinceEpoch();
         if (modified >= 0 && modified <= qint64(0xFFFFFFFFu)) {
             const auto t = quint32(modified);
             const zip_uint8_t field[5] = {1, zip_uint8_t(t), zip_uint8_t(t >> 8), zip_uint8_t(t >> 16),
@@ -407,6 +402,14 @@ bool TZipArchive::Close(const std::function<void(int)> &progress)
 }
 
 namespace {
+// Makes index the first failure known to every thread, unless an earlier one is.
+void LowerFirstFailure(std::atomic<qsizetype> &firstFailure, qsizetype index)
+{
+    qsizetype seen = firstFailure;
+    while (index < seen && !firstFailure.compare_exchange_weak(seen, index)) {
+    }
+}
+
 // Checks the next unclaimed entry, and the next, against its own handle on the archive.
 // Entries are claimed one by one rather than split in fixed shares, since a savegame and
 // its screenshot differ much in size. Stops at the first mismatch, or once another
@@ -414,60 +417,69 @@ namespace {
 qsizetype VerifyShare(const QString &archivePath, const QList<QPair<QString, QString>> &entries,
                       std::atomic<qsizetype> &next, std::atomic<qsizetype> &firstFailure, QString *error)
 {
-    int code = 0;
-    zip_t *zip = zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    QString reason;
+    zip_t *zip = OpenZip(archivePath, ZIP_RDONLY | ZIP_CHECKCONS, &reason);
     if (!zip) {
-        zip_error_t failure;
-        zip_error_init_with_code(&failure, code);
-        *error = QStringLiteral("Cannot read the archive back: %1 (%2)")
-                     .arg(ZipErrorText(&failure), QDir::toNativeSeparators(archivePath));
-        zip_error_fini(&failure);
+        *error =
+            QStringLiteral("Cannot read the archive back: %1 (%2)").arg(reason, QDir::toNativeSeparators(archivePath));
+        LowerFirstFailure(firstFailure, 0);
         return 0;
     }
     qsizetype failed = -1;
-    QByteArray buffer(1 << 20, Qt::Uninitialized);
-    for (qsizetype i = next++; i < entries.size() && i < firstFailure; i = next++) {
-        const auto &[entry, path] = entries[i];
-        quint64 fileSize = 0;
-        quint32 fileCrc = 0;
-        if (!FileChecksum(path, &fileSize, &fileCrc, error)) {
-            failed = i;
-            break;
+    qsizetype current = -1; // the entry being checked
+    try {
+        QByteArray buffer(1 << 20, Qt::Uninitialized);
+        for (qsizetype i = next++; i < entries.size() && i < firstFailure; i = next++) {
+            current = i;
+            const auto &[entry, path] = entries[i];
+            quint64 fileSize = 0;
+            quint32 fileCrc = 0;
+            if (!FileChecksum(path, &fileSize, &fileCrc, error)) {
+                failed = i;
+                break;
+            }
+            zip_file_t *file = zip_fopen(zip, entry.toUtf8().constData(), ZIP_FL_ENC_UTF_8);
+            if (!file) {
+                *error = QStringLiteral("The archive lacks \"%1\"").arg(entry);
+                failed = i;
+                break;
+            }
+            uLong sum = crc32(0L, Z_NULL, 0);
+            quint64 size = 0;
+            zip_int64_t n = 0;
+            while ((n = zip_fread(file, buffer.data(), zip_uint64_t(buffer.size()))) > 0) {
+                sum = crc32(sum, reinterpret_cast<const Bytef *>(buffer.constData()), uInt(n));
+                size += quint64(n);
+            }
+            const QString readError = n < 0 ? ZipErrorText(zip_file_get_error(file)) : QString();
+            zip_fclose(file);
+            if (n < 0) {
+                *error = QStringLiteral("The archived \"%1\" cannot be read: %2").arg(entry, readError);
+                failed = i;
+                break;
+            }
+            if (size != fileSize || quint32(sum) != fileCrc) {
+                *error = QStringLiteral("The archived \"%1\" differs from the file on disk (it changed while it was "
+                                        "archived)")
+                             .arg(entry);
+                failed = i;
+                break;
+            }
         }
-        zip_file_t *file = zip_fopen(zip, entry.toUtf8().constData(), ZIP_FL_ENC_UTF_8);
-        if (!file) {
-            *error = QStringLiteral("The archive lacks \"%1\"").arg(entry);
-            failed = i;
-            break;
-        }
-        uLong sum = crc32(0L, Z_NULL, 0);
-        quint64 size = 0;
-        zip_int64_t n = 0;
-        while ((n = zip_fread(file, buffer.data(), zip_uint64_t(buffer.size()))) > 0) {
-            sum = crc32(sum, reinterpret_cast<const Bytef *>(buffer.constData()), uInt(n));
-            size += quint64(n);
-        }
-        const QString readError = n < 0 ? ZipErrorText(zip_file_get_error(file)) : QString();
-        zip_fclose(file);
-        if (n < 0) {
-            *error = QStringLiteral("The archived \"%1\" cannot be read: %2").arg(entry, readError);
-            failed = i;
-            break;
-        }
-        if (size != fileSize || quint32(sum) != fileCrc) {
-            *error = QStringLiteral("The archived \"%1\" differs from the file on disk (it changed while it was "
-                                    "archived)")
-                         .arg(entry);
-            failed = i;
-            break;
+    } catch (const std::bad_alloc &) {
+        // A thread must not end the program: the backup fails instead, and says why. A
+        // thread without memory for its buffer fails the next entry: were all of them
+        // short of it, no entry would be checked at all.
+        if (current < 0)
+            current = next++;
+        if (current < entries.size()) {
+            *error = QStringLiteral("The archived \"%1\" cannot be read: out of memory").arg(entries[current].first);
+            failed = current;
         }
     }
     zip_discard(zip);
-    if (failed >= 0) {
-        qsizetype seen = firstFailure;
-        while (failed < seen && !firstFailure.compare_exchange_weak(seen, failed)) {
-        }
-    }
+    if (failed >= 0)
+        LowerFirstFailure(firstFailure, failed);
     return failed;
 }
 } // namespace

@@ -57,7 +57,8 @@ public:
 
 private:
     bool Fail(const QString &what);
-    zip_source_t *NewSource(const QString &path, int addition, bool *streamed);
+    // modified: the file's time, in seconds since 1970, as its source states it.
+    zip_source_t *NewSource(const QString &path, int addition, bool *streamed, qint64 *modified);
     void FileCompressed(int addition); // from any thread
 
     TZipWriteOptions fOptions;

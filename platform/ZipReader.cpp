@@ -1,7 +1,8 @@
 #include "platform/ZipReader.h"
 
+#include "platform/ZipCommon.h"
+
 #include <QDir>
-#include <QFile>
 #include <QIODevice>
 #include <QStringDecoder>
 
@@ -11,8 +12,6 @@
 #include <algorithm>
 
 namespace {
-// Info-ZIP's "UT" extra field: flags, then the modification time in seconds since 1970 (UTC).
-const zip_uint16_t ExtendedTimestampId = 0x5455;
 // The file type bits of a Unix mode, which archives made on Unix keep in the upper
 // half of the external attributes, and the one type that is a plain file.
 const zip_uint32_t UnixTypeMask = 0170000;
@@ -20,11 +19,6 @@ const zip_uint32_t UnixRegularFile = 0100000;
 // The MS-DOS attributes in the lower half that no plain file carries: folder, and
 // reparse point (a link made on Windows).
 const zip_uint32_t DosNotAFile = 0x10 | 0x400;
-
-QString ZipErrorText(zip_error_t *error)
-{
-    return QString::fromLocal8Bit(zip_error_strerror(error));
-}
 
 bool IsDeviceName(const QString &name)
 {
@@ -67,17 +61,12 @@ bool TZipReader::Open(const QString &path)
     if (fZip)
         zip_discard(fZip);
     fEntries.clear();
-    int code = 0;
     // Consistency checks on: a local header that disagrees with the central directory
     // is damage, not something to extract.
-    fZip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
-    if (!fZip) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, code);
-        const QString reason = ZipErrorText(&error);
-        zip_error_fini(&error);
+    QString reason;
+    fZip = OpenZip(path, ZIP_RDONLY | ZIP_CHECKCONS, &reason);
+    if (!fZip)
         return Fail(reason);
-    }
     const zip_int64_t count = zip_get_num_entries(fZip, 0);
     if (count < 0)
         return Fail(ZipErrorText(zip_get_error(fZip)));

@@ -117,6 +117,8 @@ private slots:
     void pairsScreenshotsAsTheMainList();
     void comparesWithTheSaveFolder_data();
     void comparesWithTheSaveFolder();
+    void screenshotSpelledOtherwiseIsReplaced_data();
+    void screenshotSpelledOtherwiseIsReplaced();
     void hostileEntriesAreNotOffered();
     void damagedEntryLeavesNothing_data();
     void damagedEntryLeavesNothing();
@@ -542,6 +544,47 @@ void tst_Restore::comparesWithTheSaveFolder()
         QCOMPARE(Sorted(TrashListedPaths(Saves())), Sorted(expectedTrash));
     QCOMPARE(Rows(), QStringList({"fresh.sav [-] Same", replace ? "newer.sav [-] Same" : "newer.sav [ ] Newer",
                                   "older.sav [-] Same", "same.sav [-] Same"}));
+}
+
+void tst_Restore::screenshotSpelledOtherwiseIsReplaced_data()
+{
+    QTest::addColumn<QString>("folderSave");
+    QTest::newRow("older savegame in the folder") << "Older";
+    QTest::newRow("newer savegame in the folder") << "Newer";
+}
+
+void tst_Restore::screenshotSpelledOtherwiseIsReplaced()
+{
+    // Where names differ by case only, "X.BMP" of the folder is another file than the
+    // archived "X.bmp": it is the replaced savegame's screenshot and goes to the trash.
+    QFETCH(QString, folderSave);
+    const QDateTime t = SaveTime();
+    MakeZip({{"X.sav", "archived savegame", t},
+             {"X.bmp", FileContents(fSource->AddScreenshot("X.bmp", Qt::blue, QSize(4, 4))), t}});
+    fSaves->AddFile("X.sav", 500, folderSave == "Older" ? t.addDays(-1) : t.addDays(1));
+    fSaves->AddScreenshot("X.BMP", Qt::red, QSize(4, 4));
+    if (QFileInfo::exists(fSaves->Path("x.bmp")))
+        QSKIP("the save folder's file system does not tell names apart by case");
+    const QByteArray saveBefore = FileContents(fSaves->Path("X.sav"));
+    const QByteArray pictureBefore = FileContents(fSaves->Path("X.BMP"));
+
+    OpenRestore();
+    QCOMPARE(Rows(), QStringList({folderSave == "Older" ? "X.sav [x] Older" : "X.sav [ ] Newer"}));
+    QStringList answers = {"Ok"};
+    if (folderSave == "Newer") {
+        ClickBox("X.sav");
+        answers.prepend("Replace");
+    }
+    TDialogAnswerer answerer(answers);
+    ClickRestore();
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    QCOMPARE(answerer.Seen().last().Texts, QStringList({"Restored 1 savegame"}));
+
+    QCOMPARE(FolderEntries(Saves()), QStringList({"X.bmp", "X.sav"}));
+    QCOMPARE(FileContents(fSaves->Path("X.sav")), "archived savegame");
+    QCOMPARE(FileContents(fSaves->Path("X.bmp")), FileContents(Source("X.bmp")));
+    QCOMPARE(TrashedContents(fSaves->Path("X.sav")), QList<QByteArray>({saveBefore}));
+    QCOMPARE(TrashedContents(fSaves->Path("X.BMP")), QList<QByteArray>({pictureBefore}));
 }
 
 void tst_Restore::hostileEntriesAreNotOffered()

@@ -72,7 +72,8 @@ TFolderStatus CompareWithFolder(const TZipEntry &save, const QString &folder, TF
     *seen = FolderFileOf(path);
     if (!seen->Exists)
         return fsAbsent;
-    if (QFileInfo(path).isFile() && quint64(seen->Size) == save.Size) {
+    // FileChecksum reads regular files only: a folder or a pipe of that name is never the same.
+    if (quint64(seen->Size) == save.Size) {
         quint64 size = 0;
         quint32 crc = 0;
         QString error;

@@ -133,9 +133,8 @@ bool TBackupJob::Write(const QList<TFileState> &files, const std::function<void(
     const int count = int(fItems.size());
     const bool closed = zip.Close(progress);
     if (!closed) {
-        // libzip names the archive; the savegame that could not be read says more.
-        const QString unreadable = UnreadableFile(files);
-        fError = unreadable.isEmpty() ? zip.ErrorText() : unreadable + QStringLiteral("\n") + zip.ErrorText();
+        // It names the archive and, when a savegame could not be read, that savegame.
+        fError = zip.ErrorText();
         return false;
     }
     if (progress)

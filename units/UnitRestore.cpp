@@ -1,5 +1,6 @@
 #include "units/UnitRestore.h"
 
+#include "platform/FileIdentity.h"
 #include "units/UnitHelpers.h"
 #include "units/UnitScreenshots.h"
 #include "units/UnitShell.h"
@@ -167,8 +168,12 @@ bool TRestoreJob::RestoreOne(TZipReader &zip, const TRestoreItem &item, QString 
     QStringList replaced;
     if (fWithScreenshots && item.Seen.Exists) {
         const QString old = FindScreenshotIn(fFolder, saveName, fSaveMask);
-        const bool rewritten = std::any_of(entries.cbegin(), entries.cend(), [&old](const TZipEntry &entry) {
-            return entry.Name.compare(old, Qt::CaseInsensitive) == 0;
+        // Whether another spelling reaches that very file is for the file system to
+        // say: where case counts, "X.BMP" is not "X.bmp" and would stay beside it.
+        const QString oldIdentity = old.isEmpty() ? QString() : FileIdentity(JoinPath(fFolder, old));
+        const bool rewritten = std::any_of(entries.cbegin(), entries.cend(), [&](const TZipEntry &entry) {
+            return entry.Name == old ||
+                   (!oldIdentity.isEmpty() && FileIdentity(JoinPath(fFolder, entry.Name)) == oldIdentity);
         });
         if (!old.isEmpty() && !rewritten)
             replaced << JoinPath(fFolder, old);
