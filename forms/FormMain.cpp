@@ -9,6 +9,7 @@
 #include "platform/InputBlocker.h"
 #include "platform/RegularFile.h"
 #include "units/UnitBackup.h"
+#include "units/UnitRestore.h"
 #include "units/UnitDeleteSaves.h"
 #include "units/UnitDialogs.h"
 #include "units/UnitFormScale.h"
@@ -166,6 +167,10 @@ void TEcranMain::FormCreate()
         return;
     }
     ui->EditSaveDirectory->setText(QDir::toNativeSeparators(folder));
+    // What a restore or a backup stopped by a kill or a power cut left behind goes first.
+    CleanUnfinishedRestores(folder);
+    if (!AppOptions.BackupDir.isEmpty() && QFileInfo(AppOptions.BackupDir).isDir())
+        CleanUnfinishedBackups(AppOptions.BackupDir);
     RefreshSaveList();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -38,9 +39,12 @@ public:
     void WriteInteger(const QString &section, const QString &key, int value);
     void WriteBool(const QString &section, const QString &key, bool value); // "1" or "0"
 
-    // Writes the file beside the old one and renames it over it. On failure the
-    // old file stays as it was and error holds "Unable to write to <path>".
+    // Writes the file beside the old one, flushed to the disk, renames it over it and
+    // flushes the folder. On failure the old file stays as it was and error holds
+    // "Unable to write to <path>".
     bool UpdateFile(QString *error = nullptr);
+    // Removes what an UpdateFile() of this file that a kill or a power cut stopped left beside it.
+    static void CleanUnfinishedUpdates(const QString &fileName);
 
     // Parses an INI integer as ReadInteger does; exposed for its rule's own tests.
     static bool TryParseInteger(const QString &text, int *value);
@@ -58,6 +62,7 @@ private:
     qsizetype FindKey(qsizetype sectionLine, const QString &key) const; // line index of the key, -1 if none
     qsizetype SectionEnd(qsizetype sectionLine) const;                  // index of the next header, or the line count
     void InsertLine(qsizetype index, const QString &text);
+    bool ReplaceWith(const QByteArray &bytes) const;
 
     QString fFileName;
     QList<TLine> fLines;

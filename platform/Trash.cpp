@@ -1,12 +1,22 @@
 #include "platform/Trash.h"
 
+#include <QByteArray>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #ifndef Q_OS_WIN
 // GLib's headers use the "signals" name that Qt defines as a macro.
 #undef signals
 #include <gio/gio.h>
+#include <gio/gunixmounts.h>
 #define signals Q_SIGNALS
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 bool MoveToTrash(const QString &path, QString *error)
@@ -34,3 +44,143 @@ bool MoveToTrash(const QString &path, QString *error)
     return trashed;
 #endif
 }
+
+#ifdef Q_OS_WIN
+bool CanTrashUnderAnotherName()
+{
+    return false;
+}
+
+bool MoveToTrashAs(const QString &path, const QString &recordedPath, QString *error)
+{
+    Q_UNUSED(path);
+    Q_UNUSED(recordedPath);
+    if (error)
+        *error = QStringLiteral("The Recycle Bin records a file only where it is.");
+    return false;
+}
+#else
+namespace {
+// The trash folder for a file on the given device, as GIO chooses it: the home trash
+// when the file shares its device, else the trash at the top of the file's mount.
+// topDir is empty for the home trash, whose entries record absolute paths.
+bool FindTrashDir(const QByteArray &file, dev_t device, QByteArray *trashDir, QByteArray *topDir, QString *error)
+{
+    const QByteArray home = QFile::encodeName(QDir::homePath());
+    struct stat homeStat = {};
+    if (::stat(home.constData(), &homeStat) == 0 && homeStat.st_dev == device) {
+        *trashDir = QByteArray(g_get_user_data_dir()) + "/Trash";
+        topDir->clear();
+        if (!QDir().mkpath(QFile::decodeName(*trashDir))) {
+            *error = QStringLiteral("Cannot make the trash folder \"%1\"").arg(QFile::decodeName(*trashDir));
+            return false;
+        }
+        return true;
+    }
+    GUnixMountEntry *mount = g_unix_mount_for(file.constData(), nullptr);
+    if (!mount) {
+        *error = QStringLiteral("The file system holding the file has no trash");
+        return false;
+    }
+    *topDir = QByteArray(g_unix_mount_get_mount_path(mount));
+    g_unix_mount_free(mount);
+    const QByteArray uid = QByteArray::number(qulonglong(::getuid()));
+    // An administrator's shared ".Trash" with the sticky bit, else one of our own.
+    struct stat shared = {};
+    const QByteArray sharedDir = *topDir + "/.Trash";
+    if (::lstat(sharedDir.constData(), &shared) == 0 && S_ISDIR(shared.st_mode) && (shared.st_mode & S_ISVTX)) {
+        *trashDir = sharedDir + '/' + uid;
+        if (::mkdir(trashDir->constData(), 0700) == 0 || errno == EEXIST) {
+            struct stat own = {};
+            if (::lstat(trashDir->constData(), &own) == 0 && S_ISDIR(own.st_mode) && own.st_uid == ::getuid())
+                return true;
+        }
+    }
+    *trashDir = *topDir + "/.Trash-" + uid;
+    if (::mkdir(trashDir->constData(), 0700) != 0 && errno != EEXIST) {
+        *error = QStringLiteral("Cannot make the trash folder \"%1\": %2")
+                     .arg(QFile::decodeName(*trashDir), qt_error_string(errno));
+        return false;
+    }
+    struct stat own = {};
+    if (::lstat(trashDir->constData(), &own) != 0 || !S_ISDIR(own.st_mode) || own.st_uid != ::getuid()) {
+        *error = QStringLiteral("The trash folder \"%1\" is not ours").arg(QFile::decodeName(*trashDir));
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool CanTrashUnderAnotherName()
+{
+    return true;
+}
+
+bool MoveToTrashAs(const QString &path, const QString &recordedPath, QString *error)
+{
+    QString reason;
+    const auto fail = [&](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const QByteArray file = QFile::encodeName(path);
+    struct stat fileStat = {};
+    if (::lstat(file.constData(), &fileStat) != 0)
+        return fail(qt_error_string(errno));
+    QByteArray trashDir;
+    QByteArray topDir;
+    if (!FindTrashDir(file, fileStat.st_dev, &trashDir, &topDir, &reason))
+        return fail(reason);
+    const QByteArray filesDir = trashDir + "/files";
+    const QByteArray infoDir = trashDir + "/info";
+    for (const QByteArray &dir : {filesDir, infoDir})
+        if (::mkdir(dir.constData(), 0700) != 0 && errno != EEXIST)
+            return fail(QStringLiteral("Cannot make the trash folder \"%1\": %2")
+                            .arg(QFile::decodeName(dir), qt_error_string(errno)));
+
+    // The entry's Path: absolute in the home trash, else below the top of the mount.
+    QByteArray recorded = QFile::encodeName(QDir::cleanPath(QFileInfo(recordedPath).absoluteFilePath()));
+    if (!topDir.isEmpty()) {
+        const QByteArray prefix = topDir.endsWith('/') ? topDir : topDir + '/';
+        if (!recorded.startsWith(prefix))
+            return fail(QStringLiteral("The file is not on the trash's file system"));
+        recorded = recorded.mid(prefix.size());
+    }
+    const QByteArray info = "[Trash Info]\nPath=" + recorded.toPercentEncoding("/") + "\nDeletionDate=" +
+                            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1() +
+                            '\n';
+
+    // The info file claims the name: made exclusively, before the file moves in.
+    const QByteArray baseName = QFile::encodeName(QFileInfo(recordedPath).fileName());
+    for (int attempt = 1; attempt < 1000; ++attempt) {
+        const QByteArray name = attempt == 1 ? baseName : baseName + '.' + QByteArray::number(attempt);
+        const QByteArray infoPath = infoDir + '/' + name + ".trashinfo";
+        const int fd = ::open(infoPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return fail(QStringLiteral("Cannot write into the trash: %1").arg(qt_error_string(errno)));
+        }
+        const bool written = ::write(fd, info.constData(), size_t(info.size())) == ssize_t(info.size());
+        const int writeError = errno;
+        ::close(fd);
+        if (!written) {
+            ::unlink(infoPath.constData());
+            return fail(QStringLiteral("Cannot write into the trash: %1").arg(qt_error_string(writeError)));
+        }
+        const QByteArray trashed = filesDir + '/' + name;
+        struct stat taken = {};
+        if (::lstat(trashed.constData(), &taken) == 0) {
+            ::unlink(infoPath.constData()); // a file without its info file has that name: try the next
+            continue;
+        }
+        if (::rename(file.constData(), trashed.constData()) == 0)
+            return true;
+        const int moveError = errno;
+        ::unlink(infoPath.constData());
+        return fail(QStringLiteral("Cannot move the file into the trash: %1").arg(qt_error_string(moveError)));
+    }
+    return fail(QStringLiteral("The trash has no free name for the file"));
+}
+#endif

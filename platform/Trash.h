@@ -7,3 +7,12 @@
 // It never deletes: where there is no trash to take the file (a file system
 // without one, no permission), the file stays and error says why.
 bool MoveToTrash(const QString &path, QString *error = nullptr);
+
+// Whether MoveToTrashAs() can be used here: the desktop's trash is ours to write
+// (the freedesktop.org trash), not a shell's that records only where a file is.
+bool CanTrashUnderAnotherName();
+
+// As MoveToTrash(), but the trash records the file as having been at recordedPath, a
+// path in the same folder: a file's old data can go to the trash from a second name
+// while the new data takes the name itself, which then is never empty.
+bool MoveToTrashAs(const QString &path, const QString &recordedPath, QString *error = nullptr);

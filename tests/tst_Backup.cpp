@@ -1039,12 +1039,13 @@ void tst_Backup::warningDuringRemovalIsAnswered()
 
 void tst_Backup::failedRestoreKeepsTheCopy()
 {
-    // The backup fails after the archive was replaced, and the old one cannot be put
-    // back (a folder took its name): the copy of the old archive stays and is named.
+    // Something else took the archive's name while the backup ran (a folder), so the
+    // written archive cannot take it: it stays under its work name, named to the player,
+    // with the old archive's entries and the new one, and nothing cleans it away.
     fSaves->AddFile("a.sav", 200'000);
     const QString archive = fBackups + '/' + Archive2;
     QVERIFY(MakeOldArchive(archive));
-    const QByteArray archiveBytes = FileContents(archive);
+    const QStringList oldEntries = ArchiveEntries(archive);
 
     TBackupJob job(archive, {{"a.sav", {fSaves->Path("a.sav")}}});
     bool blocked = false;
@@ -1056,11 +1057,13 @@ void tst_Backup::failedRestoreKeepsTheCopy()
     });
     QVERIFY(blocked);
     QVERIFY2(!written, "the backup reported success");
-    QStringList copies = QDir(fBackups).entryList({Archive2 + ".*.previous"}, QDir::Files);
+    QStringList copies = QDir(fBackups).entryList({'.' + Archive2 + ".*.writing"}, QDir::Files | QDir::Hidden);
     QCOMPARE(copies.size(), 1);
     const QString copy = fBackups + '/' + copies.first();
-    QCOMPARE(FileContents(copy), archiveBytes);
+    QCOMPARE(ArchiveEntries(copy), oldEntries + QStringList({Entry(fSaves->Folder(), "a.sav")}));
     QVERIFY2(job.Error().contains('"' + copy + '"'), qPrintable(job.Error()));
+    CleanUnfinishedBackups(fBackups);
+    QVERIFY(QFileInfo::exists(copy));
 }
 
 void tst_Backup::archiveFolderNamedWithPercent()

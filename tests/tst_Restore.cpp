@@ -887,10 +887,10 @@ void tst_Restore::failedReplacementIsUndone()
     QCOMPARE(CompareWithFolder(contents.Saves.first().Save, Saves(), &seen), fsOlder);
     QStringList offered;
     TRestoreJob job(fArchive, Saves(), {{contents.Saves.first(), seen}}, true, "*.sav",
-                    [&offered](const QString &path, QString *error) {
-                        offered << QFileInfo(path).fileName();
+                    [&offered](const QString &path, const QString &recordedPath, QString *error) {
+                        offered << QFileInfo(recordedPath).fileName();
                         if (offered.size() == 1)
-                            return MoveToRecycleBin(path, error);
+                            return TrashReplacedFile(path, recordedPath, error);
                         *error = "refused by the test";
                         return false;
                     });

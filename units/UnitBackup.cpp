@@ -1,13 +1,15 @@
 #include "units/UnitBackup.h"
 
 #include "platform/BackgroundTask.h"
+#include "platform/DiskFlush.h"
+#include "platform/FolderLock.h"
 #include "platform/RegularFile.h"
+#include "platform/WorkFileNames.h"
 #include "platform/ZipArchive.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <filesystem>
 
@@ -62,63 +64,63 @@ bool TBackupJob::Run(const std::function<void(int)> &progress)
         return false;
     }
 
-    namespace fs = std::filesystem;
-    const fs::path archive = fs::path(fArchivePath.toStdU16String());
-    // A second name for the archive as it was: libzip writes a new file and renames
-    // it over the old one, so this keeps the old data to put back if the check fails.
     const QFileInfo target(fArchivePath);
     if (target.exists() && !target.isFile()) {
         fError = QStringLiteral("\"%1\" is a folder, not an archive").arg(QDir::toNativeSeparators(fArchivePath));
         return false;
     }
-    const bool existed = target.exists();
-    QString previousPath;
-    do {
-        // Appended, not put through arg(): a "%1" in a folder's name stays as it is.
-        previousPath =
-            fArchivePath +
-            QStringLiteral(".%1.previous").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-    } while (QFileInfo::exists(previousPath));
-    const fs::path previous = fs::path(previousPath.toStdU16String());
+    const QString folder = target.absolutePath();
+    CleanUnfinishedBackups(folder);
+    const TFolderLock inUse(folder, TFolderLock::Shared);
+
+    // The archive is written under a work name and takes its own name only once it is
+    // complete, on the disk and read back: until then the archive that was there stays
+    // exactly as it was, and a kill or a power cut leaves nothing that holds a savegame
+    // alone. An archive added to starts as a second name (or a copy) of the old one.
+    const QString work = NewWorkPath(folder, target.fileName(), QStringLiteral("writing"));
+    if (work.isEmpty()) {
+        fError = QStringLiteral("The archive's name is too long: \"%1\"").arg(QDir::toNativeSeparators(fArchivePath));
+        return false;
+    }
+    namespace fs = std::filesystem;
+    const fs::path archive = fs::path(fArchivePath.toStdU16String());
+    const fs::path working = fs::path(work.toStdU16String());
     std::error_code failure;
-    if (existed) {
-        fs::create_hard_link(archive, previous, failure);
-        if (failure && !fs::copy_file(archive, previous, failure)) {
+    if (target.exists()) {
+        fs::create_hard_link(archive, working, failure);
+        if (failure && !fs::copy_file(archive, working, failure)) {
             fError =
-                QStringLiteral("Cannot keep a copy of the existing archive \"%1\": %2")
+                QStringLiteral("Cannot add to the existing archive \"%1\": %2")
                     .arg(QDir::toNativeSeparators(fArchivePath), QString::fromLocal8Bit(failure.message().c_str()));
+            fs::remove(working, failure);
             return false;
         }
     }
-
-    const bool written = Write(files, progress);
-    if (written) {
-        if (existed)
-            fs::remove(previous, failure);
-        return true;
-    }
-    if (!existed) {
-        QFile::remove(fArchivePath);
+    if (!Write(work, files, progress)) {
+        fs::remove(working, failure);
         return false;
     }
-    fs::rename(previous, archive, failure); // the old archive, exactly as it was
+    fs::rename(working, archive, failure);
     if (failure) {
-        // The copy is all that is left of the old archive: it stays, and the player learns where.
-        fError += QStringLiteral("\nThe archive could not be put back as it was (%1); its earlier content is kept in "
-                                 "\"%2\".")
-                      .arg(QString::fromLocal8Bit(failure.message().c_str()), QDir::toNativeSeparators(previousPath));
+        // What was written stays where it is, and the player learns where.
+        fError = QStringLiteral("The archive could not take its name \"%1\" (%2); what was written is kept in "
+                                "\"%3\".")
+                     .arg(QDir::toNativeSeparators(fArchivePath), QString::fromLocal8Bit(failure.message().c_str()),
+                          QDir::toNativeSeparators(work));
         return false;
     }
-    // A rename between two links of one file leaves both names.
-    fs::remove(previous, failure);
-    return false;
+    // Nothing added leaves libzip's file untouched: still the old archive's second name,
+    // which a rename between two names of one file leaves in place.
+    fs::remove(working, failure);
+    // The archive's new name must be on the disk before any savegame may go.
+    return FlushFolder(folder, &fError);
 }
 
-bool TBackupJob::Write(const QList<TFileState> &files, const std::function<void(int)> &progress)
+bool TBackupJob::Write(const QString &work, const QList<TFileState> &files, const std::function<void(int)> &progress)
 {
     TZipArchive zip(fOptions);
     QList<QPair<QString, QString>> entries;
-    if (!zip.Open(fArchivePath)) {
+    if (!zip.Open(work)) {
         fError = zip.ErrorText();
         return false;
     }
@@ -139,10 +141,41 @@ bool TBackupJob::Write(const QList<TFileState> &files, const std::function<void(
     }
     if (progress)
         progress(count);
-    if (!entries.isEmpty() && !TZipArchive::Verify(fArchivePath, entries, &fError))
+    // libzip writes and renames without flushing: the data must be on the disk, not
+    // only in the system's cache, before it is read back and trusted.
+    if (!FlushFile(work, &fError))
+        return false;
+    if (!entries.isEmpty() && !TZipArchive::Verify(work, entries, &fError))
         return false;
     fError = ChangedFile(files);
     return fError.isEmpty();
+}
+
+void CleanUnfinishedBackups(const QString &folder)
+{
+    const TFolderLock alone(folder, TFolderLock::AloneIfFree);
+    if (!alone.Held())
+        return; // another backup is writing there
+    const QDir dir(folder);
+    const QStringList names = dir.entryList({QStringLiteral(".*.writing"), QStringLiteral(".*.writing.??????")},
+                                            QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        TWorkFileName work;
+        if (!ParseWorkFileName(name, &work) || work.Kind != QLatin1String("writing") ||
+            !work.Target.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
+            continue;
+        const QString path = dir.filePath(name);
+        const QFileInfo info(path);
+        if (info.isSymLink() || !info.isFile())
+            continue;
+        // libzip's temporary file is never complete. A work archive that did not take its
+        // name holds the old archive's entries, which the archive still has, and savegames
+        // that were never removed for it. Only when something else stands where the archive
+        // goes is it what a failed backup named to the player, and it stays.
+        const QFileInfo archive(dir.filePath(work.Target));
+        if (work.LibzipTemporary || !archive.exists() || (archive.isFile() && !archive.isSymLink()))
+            QFile::remove(path);
+    }
 }
 
 bool RunInBackground(TBackupJob &job, const std::function<void(int)> &progress)

@@ -18,11 +18,12 @@ using TBackupItem = TSaveGameFiles;
 
 // Writes the savegames into the archive and reads them back. Before anything is
 // written every file must open as a regular file (a pipe, socket or device among
-// them fails the backup, named). Nothing is trusted until the closed archive has
-// been read back and every entry of this backup matches its file on disk;
-// otherwise the archive is put back as it was before (or removed when there was
-// none) and Error() says what failed. Should putting it back fail, the copy of the
-// old archive stays and Error() names it.
+// them fails the backup, named). The archive is written under a work name beside
+// its own and takes its name only once it is on the disk and has been read back,
+// every entry of this backup matching its file on disk; the folder is flushed after
+// that, so the archive is on the disk before Run() says it is done. Otherwise the
+// archive stays as it was (or absent) and Error() says what failed; should the
+// written archive not take its name, it stays under its work name and Error() names it.
 class TBackupJob
 {
 public:
@@ -43,7 +44,7 @@ private:
         qint64 Size;
         QDateTime Modified;
     };
-    bool Write(const QList<TFileState> &files, const std::function<void(int)> &progress);
+    bool Write(const QString &work, const QList<TFileState> &files, const std::function<void(int)> &progress);
     static QString UnreadableFile(const QList<TFileState> &files);
     static QString ChangedFile(const QList<TFileState> &files);
 
@@ -52,6 +53,11 @@ private:
     TZipWriteOptions fOptions;
     QString fError;
 };
+
+// Removes what a backup into this folder that was stopped by a kill or a power cut
+// left behind: libzip's temporary files and archives that never took their names.
+// Only files named exactly as a backup names them are looked at.
+void CleanUnfinishedBackups(const QString &folder);
 
 // Runs the job on a worker thread while this thread's event loop goes on, so
 // windows repaint; progress(n) is called on this thread. Returns the job's result.

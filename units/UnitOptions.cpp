@@ -95,7 +95,9 @@ QString GetOptionsFileName()
 
 void LoadOptions()
 {
-    const TIniFile ini(GetOptionsFileName());
+    const QString fileName = GetOptionsFileName();
+    TIniFile::CleanUnfinishedUpdates(fileName);
+    const TIniFile ini(fileName);
     TOptions &o = AppOptions;
     TSaveFolderDetection detection;
     LoadSaveFolder(ini, detection, Edition2SaveKind(), "isSaveGameDetect", "SaveGameDir", o.isSave2GameDetect,

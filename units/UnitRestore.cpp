@@ -1,6 +1,10 @@
 #include "units/UnitRestore.h"
 
+#include "platform/DiskFlush.h"
 #include "platform/FileIdentity.h"
+#include "platform/FolderLock.h"
+#include "platform/Trash.h"
+#include "platform/WorkFileNames.h"
 #include "units/UnitHelpers.h"
 #include "units/UnitScreenshots.h"
 #include "units/UnitShell.h"
@@ -10,16 +14,10 @@
 #include <QFileInfo>
 #include <QPair>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
-
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace {
 // A fresh name in the folder for a file of our own while a savegame is restored:
@@ -29,15 +27,6 @@ QString WorkName(const QString &folder, const QString &kind)
     return JoinPath(folder, QStringLiteral(".restore-%1.%2")
                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
                                 .arg(kind));
-}
-
-bool SyncToDisk(QFile &file)
-{
-#ifdef Q_OS_WIN
-    return _commit(file.handle()) == 0;
-#else
-    return ::fsync(file.handle()) == 0;
-#endif
 }
 
 // Writes the entry under a temporary name in the folder: checked against the
@@ -59,13 +48,12 @@ bool WriteTemporary(TZipReader &zip, const TZipEntry &entry, const QString &fold
     bool ok = zip.Extract(entry, file);
     if (!ok)
         *reason = zip.ErrorText();
-    if (ok && !SyncToDisk(file)) {
-        *reason = QStringLiteral("Cannot write \"%1\": %2").arg(entry.Name, qt_error_string(errno));
-        ok = false;
-    }
-    // A file system that keeps no times still gets the savegame, dated now.
+    // Dated before the flush, so the time reaches the disk with the data. A file system
+    // that keeps no times still gets the savegame, dated now.
     if (ok && entry.Modified.isValid())
         file.setFileTime(entry.Modified, QFileDevice::FileModificationTime);
+    if (ok && !FlushFile(file, reason))
+        ok = false;
     file.close();
     if (!ok) {
         file.remove();
@@ -75,27 +63,71 @@ bool WriteTemporary(TZipReader &zip, const TZipEntry &entry, const QString &fold
     return true;
 }
 
-// A second name for a file that is about to go to the trash, so that it can be put
-// back should its savegame fail after all: a hard link where the file system has
-// them, else a copy.
+// A second name for a file that is about to be replaced or go to the trash: a hard
+// link where the file system has them, else a copy on the disk. The name records whose
+// data it holds (see WorkFileNames.h), so that a kill cannot strand it.
 bool KeepAside(const QString &path, QString *keep, QString *reason)
 {
     namespace fs = std::filesystem;
+    const QFileInfo info(path);
     std::error_code failure;
     for (int attempt = 0; attempt < 20; ++attempt) {
-        *keep = WorkName(QFileInfo(path).path(), QStringLiteral("keep"));
+        *keep = NewWorkPath(info.path(), info.fileName(), QStringLiteral("keep"));
+        if (keep->isEmpty()) // too long a name to record: the old kind, which cleaning trashes as it is
+            *keep = WorkName(info.path(), QStringLiteral("keep"));
         fs::create_hard_link(fs::path(path.toStdU16String()), fs::path(keep->toStdU16String()), failure);
         if (!failure)
             return true;
         if (failure == std::errc::file_exists)
             continue;
-        if (QFile::copy(path, *keep))
-            return true;
+        QFile copy(*keep);
+        QFile original(path);
+        QString error;
+        if (original.open(QIODevice::ReadOnly) &&
+            copy.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+            bool copied = true;
+            while (copied && !original.atEnd()) {
+                const QByteArray piece = original.read(1 << 20);
+                copied = !piece.isEmpty() && copy.write(piece) == piece.size();
+            }
+            if (copied && FlushFile(copy, &error))
+                return true;
+            copy.remove();
+        }
         break;
     }
     *reason = QStringLiteral("Cannot keep a copy of \"%1\" while it is replaced: %2")
-                  .arg(QFileInfo(path).fileName(), QString::fromLocal8Bit(failure.message().c_str()));
+                  .arg(info.fileName(), QString::fromLocal8Bit(failure.message().c_str()));
     return false;
+}
+
+// Whether two paths hold the same data: one file under two names, or equal contents.
+bool SameData(const QString &a, const QString &b)
+{
+    const QString identity = FileIdentity(a);
+    if (!identity.isEmpty() && identity == FileIdentity(b))
+        return true;
+    QFile first(a);
+    QFile second(b);
+    if (first.size() != second.size() || !first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly))
+        return false;
+    while (!first.atEnd()) {
+        const QByteArray piece = first.read(1 << 20);
+        if (piece.isEmpty() || piece != second.read(piece.size()))
+            return false;
+    }
+    return second.atEnd();
+}
+
+// Gives the file the target's name in one step, over whatever stands there.
+bool ReplaceFile(const QString &from, const QString &to, QString *error)
+{
+    std::error_code failure;
+    std::filesystem::rename(std::filesystem::path(from.toStdU16String()), std::filesystem::path(to.toStdU16String()),
+                            failure);
+    if (failure)
+        *error = QString::fromLocal8Bit(failure.message().c_str());
+    return !failure;
 }
 
 bool StillInArchive(const TZipReader &zip, const TZipEntry &entry)
@@ -123,12 +155,63 @@ TRestoreJob::TRestoreJob(const QString &archivePath, const QString &folder, cons
     , fItems(items)
     , fWithScreenshots(withScreenshots)
     , fSaveMask(saveMask)
-    , fTrash(std::move(trash))
+    , fTrash(trash ? std::move(trash) : TrashReplacedFile)
 {
+}
+
+bool TrashReplacedFile(const QString &path, const QString &recordedPath, QString *error)
+{
+    return path == recordedPath ? MoveToRecycleBin(path, error) : MoveToTrashAs(path, recordedPath, error);
+}
+
+void CleanUnfinishedRestores(const QString &folder)
+{
+    const TFolderLock alone(folder, TFolderLock::AloneIfFree);
+    if (!alone.Held())
+        return; // a restore is writing there
+    static const QRegularExpression oldKind(QStringLiteral(R"(^\.restore-[0-9a-f]{8}\.(tmp|keep)$)"));
+    const QDir dir(folder);
+    const QFileInfoList entries = dir.entryInfoList({QStringLiteral(".*.keep"), QStringLiteral(".restore-*.tmp")},
+                                                    QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo &info : entries) {
+        if (info.isSymLink() || !info.isFile())
+            continue;
+        const QString path = info.filePath();
+        const QRegularExpressionMatch old = oldKind.match(info.fileName());
+        TWorkFileName work;
+        if (old.hasMatch() && old.captured(1) == QLatin1String("tmp")) {
+            // A restored file that never took its name: the archive has its data.
+            QFile::remove(path);
+        } else if (old.hasMatch()) {
+            // A second name that does not say whose it is: unless the folder has the
+            // file under its name, the trash keeps it.
+            const QString identity = FileIdentity(path);
+            const QFileInfoList others = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+            const bool elsewhere = std::any_of(others.cbegin(), others.cend(), [&](const QFileInfo &other) {
+                return other.filePath() != path && FileIdentity(other.filePath()) == identity;
+            });
+            if (elsewhere)
+                QFile::remove(path);
+            else
+                MoveToRecycleBin(path);
+        } else if (ParseWorkFileName(info.fileName(), &work) && work.Kind == QLatin1String("keep") &&
+                   !work.LibzipTemporary) {
+            const QString original = dir.filePath(work.Target);
+            const QFileInfo now(original);
+            if (!now.exists() && !now.isSymLink())
+                QFile::rename(path, original); // the savegame's only name: put back
+            else if (SameData(path, original))
+                QFile::remove(path);
+            else
+                TrashReplacedFile(path, original, nullptr);
+        }
+    }
 }
 
 bool TRestoreJob::Run(const std::function<void(int)> &progress)
 {
+    CleanUnfinishedRestores(fFolder);
+    const TFolderLock inUse(fFolder, TFolderLock::Shared);
     TZipReader zip;
     const bool opened = zip.Open(fArchivePath);
     int done = 0;
@@ -204,48 +287,60 @@ bool TRestoreJob::RestoreOne(TZipReader &zip, const TRestoreItem &item, QString 
         temps << temp;
     }
 
-    QList<QPair<QString, QString>> trashed; // the original path and its second name
-    const auto putBack = [&trashed] {
-        for (auto it = trashed.crbegin(); it != trashed.crend(); ++it)
-            QFile::rename(it->second, it->first);
+    // The old data goes to the trash under its own name while the name itself is never
+    // empty: from a second name, where the trash lets us record the name (the file stays
+    // under its own name until the new one takes it over in one rename). Elsewhere the
+    // file itself goes, and its second name can put it back until the new one is there.
+    const bool fromSecondName = CanTrashUnderAnotherName();
+    QStringList written; // the names the restored files take
+    for (const TZipEntry &entry : std::as_const(entries))
+        written << JoinPath(fFolder, entry.Name);
+    QList<QPair<QString, QString>> putBack; // a name the trash emptied, and its second name
+    const auto undo = [&] {
+        for (auto it = putBack.crbegin(); it != putBack.crend(); ++it)
+            if (!QFileInfo::exists(it->first))
+                QFile::rename(it->second, it->first);
+        for (const auto &[path, keep] : std::as_const(putBack))
+            QFile::remove(keep);
+        removeTemps();
     };
     for (const QString &path : std::as_const(replaced)) {
         QString keep;
         if (!KeepAside(path, &keep, reason)) {
-            putBack();
-            removeTemps();
+            undo();
             return false;
         }
+        const bool overwritten = written.contains(path);
+        const QString leaving = overwritten && fromSecondName ? keep : path;
         QString error;
         // Into the trash whatever the deleting setting says: restoring never loses a file.
-        if (!(fTrash ? fTrash(path, &error) : MoveToRecycleBin(path, &error))) {
+        if (!fTrash(leaving, path, &error)) {
             QFile::remove(keep);
             *reason = QStringLiteral("Cannot move \"%1\" to the trash, so it was kept: %2")
                           .arg(QFileInfo(path).fileName(), error);
-            putBack();
-            removeTemps();
+            undo();
             return false;
         }
-        trashed << qMakePair(path, keep);
+        if (leaving == path)
+            putBack << qMakePair(path, keep);
     }
 
-    QStringList placed;
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        const QString target = JoinPath(fFolder, entries.at(i).Name);
-        QFile temp(temps.at(i));
-        if (!temp.rename(target)) {
-            *reason = QStringLiteral("Cannot give the restored file its name \"%1\": %2")
-                          .arg(entries.at(i).Name, temp.errorString());
-            for (const QString &path : std::as_const(placed))
-                QFile::remove(path);
-            putBack();
-            removeTemps();
+        QString error;
+        if (!ReplaceFile(temps.at(i), written.at(i), &error)) {
+            *reason =
+                QStringLiteral("Cannot give the restored file its name \"%1\": %2").arg(entries.at(i).Name, error);
+            // Files placed already keep the new data: their old data is in the trash.
+            temps = temps.mid(i);
+            undo();
             return false;
         }
-        placed << target;
     }
+    // The new names must be on the disk before the player is told they are restored.
+    if (!FlushFolder(fFolder, reason))
+        return false;
     // The trash holds the replaced files now; their second names go.
-    for (const auto &[original, keep] : std::as_const(trashed))
+    for (const auto &[path, keep] : std::as_const(putBack))
         QFile::remove(keep);
     return true;
 }
