@@ -7,10 +7,12 @@
 #include "platform/BackgroundTask.h"
 #include "platform/InputBlocker.h"
 #include "units/UnitDialogs.h"
-#include "units/UnitHelpers.h"
 #include "units/UnitRestore.h"
 #include "units/UnitScreenshots.h"
 #include "units/UnitSort.h"
+#include "units/UnitDateText.h"
+#include "units/UnitListRows.h"
+#include "units/UnitSizeText.h"
 
 #include <QBuffer>
 #include <QDir>

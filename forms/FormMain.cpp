@@ -13,11 +13,16 @@
 #include "units/UnitDeleteSaves.h"
 #include "units/UnitDialogs.h"
 #include "units/UnitFormScale.h"
-#include "units/UnitHelpers.h"
 #include "units/UnitOptions.h"
 #include "units/UnitScreenshots.h"
-#include "units/UnitShell.h"
 #include "units/UnitSort.h"
+#include "platform/UserFolders.h"
+#include "units/UnitDateText.h"
+#include "units/UnitFolderChooser.h"
+#include "units/UnitListRows.h"
+#include "units/UnitPaths.h"
+#include "units/UnitSaveName.h"
+#include "units/UnitSizeText.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -155,7 +160,7 @@ void TEcranMain::AddShortcuts()
 
 void TEcranMain::FormCreate()
 {
-    LoadOptions();
+    ReportSettingsProblems(LoadOptions());
     fPreviousItem = -1;
     setWindowTitle(fProfile.Caption);
     if (fProfile.HasScreenshots && !LoadPreview(NoPreviewFile()))
@@ -179,7 +184,10 @@ void TEcranMain::closeEvent(QCloseEvent *event)
     // The window stays open when the settings cannot be written, so the player
     // can make room or fix the folder and close again without losing them.
     QString error;
-    if (!SaveOptions(&error)) {
+    QStringList problems;
+    const bool saved = SaveOptions(&error, &problems);
+    ReportSettingsProblems(problems);
+    if (!saved) {
         ReportPlatformError(this, error);
         event->ignore();
         return;

@@ -6,8 +6,8 @@
 #include "tests/support/SaveFolderBuilder.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/WindowTools.h"
-#include "units/UnitHelpers.h"
 #include "units/UnitOptions.h"
+#include "units/UnitDateText.h"
 
 #include <QAccessible>
 #include <QHeaderView>

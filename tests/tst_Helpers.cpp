@@ -1,5 +1,8 @@
 #include "platform/AppContext.h"
-#include "units/UnitHelpers.h"
+#include "units/UnitDateText.h"
+#include "units/UnitPaths.h"
+#include "units/UnitSaveName.h"
+#include "units/UnitSizeText.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -15,11 +15,12 @@
 #include "tests/support/TrashTools.h"
 #include "tests/support/WindowTools.h"
 #include "units/UnitBackup.h"
-#include "units/UnitHelpers.h"
 #include "units/UnitOptions.h"
 #include "units/UnitRestore.h"
-#include "units/UnitShell.h"
 #include "units/UnitSort.h"
+#include "units/UnitDateText.h"
+#include "units/UnitSaveName.h"
+#include "units/UnitSizeText.h"
 
 #include <QAccessible>
 #include <QDir>

@@ -4,9 +4,10 @@
 #include "tests/support/MainWindowProbe.h"
 #include "tests/support/SaveFolderBuilder.h"
 #include "tests/support/TempHome.h"
-#include "units/UnitHelpers.h"
 #include "units/UnitOptions.h"
 #include "units/UnitSort.h"
+#include "units/UnitDateText.h"
+#include "units/UnitSortKeys.h"
 
 #include <QHeaderView>
 #include <QLabel>

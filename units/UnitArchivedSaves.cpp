@@ -1,8 +1,8 @@
 #include "units/UnitArchivedSaves.h"
 
 #include "platform/FileChecksum.h"
-#include "units/UnitHelpers.h"
 #include "units/UnitScreenshots.h"
+#include "units/UnitPaths.h"
 
 #include <QDir>
 #include <QFileInfo>

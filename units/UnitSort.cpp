@@ -2,7 +2,7 @@
 
 #include "platform/AppContext.h"
 #include "units/UnitDateText.h"
-#include "units/UnitHelpers.h"
+#include "units/UnitSortKeys.h"
 
 #include <QCollator>
 #include <QTimeZone>
@@ -12,15 +12,6 @@ TSortKind SortKind = skText;
 std::array<bool, 8> SortReversed = {};
 
 namespace {
-// The first character of the short date format that is no field letter.
-QChar DateSeparator(const QString &dateFormat)
-{
-    for (const QChar c : dateFormat)
-        if (!c.isLetter() && c != u'\'')
-            return c;
-    return u'/';
-}
-
 QString ColumnText(const QTreeWidgetItem *item, int d)
 {
     return d + 1 < item->columnCount() ? item->text(d + 1) : QString();
@@ -64,47 +55,6 @@ int CompareSaveItems(const TSaveListItem *first, const TSaveListItem *second, in
     if (column < SortReversed.size() && SortReversed[column])
         result = -result;
     return result;
-}
-
-bool TryTextToUnixSeconds(const QString &text, qint64 *seconds)
-{
-    *seconds = 0;
-    const QLocale &locale = AppLocale();
-    const TDateTimeFormat format = DateTimeFormat(locale);
-    const QChar separator = DateSeparator(format.Date);
-
-    // The text is read by the formats that wrote it, the column's own and then the
-    // year-first one; the time is left out at midnight.
-    const QString yearFirst = QStringLiteral("yyyy%1MM%1dd").arg(separator);
-    QDate date;
-    QTime time;
-    bool read = false;
-    for (const QString &dateFormat : {format.Date, yearFirst}) {
-        read = ReadDateTimeText(text, locale, dateFormat, format.Time, &date, &time) ||
-               ReadDateTimeText(text, locale, dateFormat, QString(), &date, &time);
-        if (read)
-            break;
-    }
-    if (!read)
-        return false;
-    // The clock as shown: read as if it were UTC, so no time zone shifts it.
-    *seconds = QDateTime(date, time, QTimeZone::utc()).toMSecsSinceEpoch() / 1000;
-    return true;
-}
-
-qint64 ClockSeconds(const QDateTime &local)
-{
-    const QTime t = local.time();
-    return QDateTime(local.date(), QTime(t.hour(), t.minute(), t.second()), QTimeZone::utc()).toSecsSinceEpoch();
-}
-
-int CompareReals(double first, double second)
-{
-    if (second > first)
-        return 1;
-    if (second < first)
-        return -1;
-    return 0;
 }
 
 void SortSaveList(QTreeWidget *list, int column, TSortKind kind)

@@ -5,13 +5,12 @@
 #include <QString>
 #include <QTreeWidgetItem>
 
+#include "units/UnitSortKeys.h"
+
 #include <array>
 #include <optional>
 
 class QTreeWidget;
-
-// How the column being sorted compares its rows.
-enum TSortKind { skText, skDate, skSize };
 
 // The kind of the sort in progress, set before every sort.
 extern TSortKind SortKind;
@@ -37,15 +36,6 @@ public:
 // Negative when the first row goes first, positive when it goes after, 0 when equal;
 // d is the column index minus one. A missing row compares equal.
 int CompareSaveItems(const TSaveListItem *first, const TSaveListItem *second, int d);
-// A Date column text as whole seconds since 1970-01-01 on the local clock, without a
-// time-zone conversion; false (and 0) for a text that is not a date and time.
-bool TryTextToUnixSeconds(const QString &text, qint64 *seconds);
-// The second that the Date column shows for a local time: the clock's reading in whole
-// seconds, counted as if it were UTC, so no time zone shifts it.
-qint64 ClockSeconds(const QDateTime &local);
-// +1 when the second value is greater, 0 when equal, -1 when smaller.
-int CompareReals(double first, double second);
-
 // Sorts the rows by the column with the given kind, in the direction that the
 // column's flag says; marks, selection and current row stay with their rows.
 void SortSaveList(QTreeWidget *list, int column, TSortKind kind);
