@@ -2,11 +2,11 @@
 #include "ui_EcranRestore.h"
 
 #include "app/EditionProfile.h"
-#include "forms/EcranMessageProgress.h"
 #include "platform/AppContext.h"
 #include "platform/BackgroundTask.h"
 #include "platform/InputBlocker.h"
 #include "units/UnitDialogs.h"
+#include "units/UnitProgressJob.h"
 #include "units/UnitRestore.h"
 #include "units/UnitScreenshots.h"
 #include "units/UnitSort.h"
@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
-#include <QProgressBar>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
@@ -272,17 +271,7 @@ void TFormRestore::ButtonRestoreSelectedClick()
     }
 
     TRestoreJob job(fArchivePath, fSaveFolder, items, fProfile.HasScreenshots, fProfile.FileMask);
-    {
-        // The windows are disabled first, so the progress window opened over them is not.
-        const TInputBlocker blockThis(this), blockOwner(parentWidget());
-        TFormEcrMesProgress progress(this);
-        progress.ProgressBar1->setRange(0, int(items.size()));
-        progress.ButtonCancel->setEnabled(false);
-        progress.show();
-        RunInBackground([&job](const TStepReport &report) { return job.Run(report); },
-                        [&progress](int done) { progress.ProgressBar1->setValue(done); });
-        progress.hide();
-    }
+    RunWithProgress(this, int(items.size()), [&job](const TStepReport &report) { return job.Run(report); });
     if (job.Restored() > 0)
         emit SavesRestored();
     RefreshRestoreList();

@@ -1,7 +1,6 @@
 #include "forms/FormMain.h"
 #include "ui_FormMain.h"
 
-#include "forms/EcranMessageProgress.h"
 #include "forms/EcranOptions.h"
 #include "forms/EcranRestore.h"
 #include "platform/AppContext.h"
@@ -14,6 +13,7 @@
 #include "units/UnitDialogs.h"
 #include "units/UnitFormScale.h"
 #include "units/UnitOptions.h"
+#include "units/UnitProgressJob.h"
 #include "units/UnitScreenshots.h"
 #include "units/UnitSort.h"
 #include "platform/UserFolders.h"
@@ -34,7 +34,6 @@
 #include <QHeaderView>
 #include <QImageReader>
 #include <QMouseEvent>
-#include <QProgressBar>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
@@ -525,27 +524,19 @@ void TEcranMain::ButtonBackupClick()
 
     const QList<TBackupItem> items =
         SaveGameFilesOf(fListedFolder, CheckedSaveNames(), fProfile.HasScreenshots, fProfile.FileMask);
-    bool succeeded = false;
     bool removed = false;
-    QString error;
-    {
-        // Busy before the progress window is made, so that window is not disabled with this one.
-        const TInputBlocker blocker(this);
-        TFormEcrMesProgress progress(this);
-        progress.ProgressBar1->setRange(0, int(items.size()));
-        progress.ButtonCancel->setEnabled(false);
-        progress.show();
-        TBackupJob job(path, items);
-        succeeded = RunInBackground(job, [&progress](int done) { progress.ProgressBar1->setValue(done); });
-        error = job.Error();
-        // Only an archive that was written, closed and read back lets the savegames go, and
-        // exactly the files it holds: nothing is looked up again in the folder.
-        removed = succeeded && !AppOptions.isBackupNonDelete;
-        if (removed)
-            RemoveSaveGameFiles(items,
-                                [this](const QString &save, const QString &reason) { WarnNotRemoved(save, reason); });
-        progress.hide();
-    }
+    TBackupJob job(path, items);
+    const bool succeeded = RunWithProgress(
+        this, int(items.size()), [&job](const TStepReport &report) { return job.Run(report); },
+        [&](bool written) {
+            // Only an archive that was written, closed and read back lets the savegames go, and
+            // exactly the files it holds: nothing is looked up again in the folder.
+            removed = written && !AppOptions.isBackupNonDelete;
+            if (removed)
+                RemoveSaveGameFiles(
+                    items, [this](const QString &save, const QString &reason) { WarnNotRemoved(save, reason); });
+        });
+    const QString error = job.Error();
     if (removed)
         RefreshSaveList();
     if (succeeded) {
