@@ -9,6 +9,7 @@
 #include "platform/RegularFile.h"
 #include "units/UnitBackup.h"
 #include "units/UnitRestore.h"
+#include "units/UnitSaveScan.h"
 #include "units/UnitDeleteSaves.h"
 #include "units/UnitDialogs.h"
 #include "units/UnitFormScale.h"
@@ -27,7 +28,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -244,19 +244,10 @@ void TEcranMain::RefreshSaveList()
     QList<QTreeWidgetItem *> rows;
     quint64 total = 0;
     int row = 0;
-    QDirIterator search(IncludeTrailingPathDelimiter(folder), {fProfile.FileMask},
-                        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (search.hasNext()) {
-        search.next();
-        const QFileInfo info = search.fileInfo();
-        if (IsPlainFolder(info))
-            continue;
-        // The listing read the size already: a folder, or a link to nothing, counts 0.
-        const quint64 size = info.isDir() ? 0 : quint64(info.size());
+    for (const TSaveEntry &entry : ScanSaveFolder(folder, fProfile.FileMask, &total)) {
         int column = 0;
-        AddSaveRow(list, rows, row, column, info.fileName(), fProfile.NameColumn >= 0, size, info.lastModified(),
+        AddSaveRow(list, rows, row, column, entry.FileName, fProfile.NameColumn >= 0, entry.Size, entry.Modified,
                    dateFormat);
-        total += size;
         ++row;
     }
     for (QTreeWidgetItem *item : std::as_const(rows)) {
