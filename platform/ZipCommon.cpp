@@ -35,8 +35,9 @@ bool SameEntries(zip_t *zip, const QList<TZipRecord> &records)
         if (zip_stat_index(zip, zip_uint64_t(i), ZIP_FL_UNCHANGED, &stat) != 0)
             return false;
         const TZipRecord &record = records.at(i);
-        if (!(stat.valid & ZIP_STAT_SIZE) || !(stat.valid & ZIP_STAT_COMP_SIZE) || !(stat.valid & ZIP_STAT_CRC) ||
-            stat.size != record.Size || stat.comp_size != record.CompressedSize || stat.crc != record.Crc)
+        // An AES entry may keep its CRC-32 to itself; libzip then has none.
+        if (!(stat.valid & ZIP_STAT_SIZE) || !(stat.valid & ZIP_STAT_COMP_SIZE) || stat.size != record.Size ||
+            stat.comp_size != record.CompressedSize || ((stat.valid & ZIP_STAT_CRC) && stat.crc != record.Crc))
             return false;
     }
     return true;

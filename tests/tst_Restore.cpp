@@ -1204,6 +1204,7 @@ void tst_Restore::encryptedArchiveIsRefused_data()
     QTest::addColumn<int>("archiver");
     QTest::newRow("zip -P") << int(TArchiver::InfoZip);
     QTest::newRow("7z -p") << int(TArchiver::SevenZip);
+    QTest::newRow("7z -p -mem=AES256") << int(TArchiver::SevenZipAes);
 }
 
 void tst_Restore::encryptedArchiveIsRefused()

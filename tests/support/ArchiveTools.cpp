@@ -147,6 +147,7 @@ QString ArchiverProgram(TArchiver archiver)
         return QStringLiteral("bsdtar");
     case TArchiver::SevenZip:
     case TArchiver::SevenZipUltra:
+    case TArchiver::SevenZipAes:
         break;
     }
     return QStringLiteral("7z");
@@ -198,11 +199,14 @@ bool MakeToolZip(TArchiver archiver, const QString &archive, const QStringList &
         return RunTool("bsdtar", QStringList({"--format", "zip", "-cf", archive}) + names, folder, {}, nullptr, error);
     case TArchiver::SevenZip:
     case TArchiver::SevenZipUltra:
+    case TArchiver::SevenZipAes:
         break;
     }
     QStringList arguments = {"a", "-tzip", "-bd", "-y"};
     if (archiver == TArchiver::SevenZipUltra)
         arguments << "-mx=9";
+    if (archiver == TArchiver::SevenZipAes)
+        arguments << "-mem=AES256";
     if (!password.isEmpty())
         arguments << "-p" + password;
     return RunTool("7z", arguments + QStringList({archive}) + names, folder, {}, nullptr, error);

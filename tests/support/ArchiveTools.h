@@ -61,6 +61,7 @@ enum class TArchiver {
     Bsdtar,          // bsdtar --format zip: data descriptors, and the size in the local header
     SevenZip,        // 7z a -tzip: the NTFS extra field's times
     SevenZipUltra,   // 7z a -tzip -mx=9
+    SevenZipAes,     // 7z a -tzip -mem=AES256: with a password, WinZip's AES encryption
 };
 
 // The program that the archiver runs, for a test that skips when it is missing.
