@@ -10,7 +10,7 @@
 namespace {
 const quint32 LocalHeaderSignature = 0x04034b50;
 const quint32 CentralHeaderSignature = 0x02014b50;
-const quint32 EndSignature = 0x06054b50;
+const char EndSignature[] = "PK\x05\x06"; // searched for from the end
 const quint32 Zip64EndSignature = 0x06064b50;
 const quint32 Zip64LocatorSignature = 0x07064b50;
 const qint64 LocalHeaderSize = 30;
@@ -180,8 +180,8 @@ bool FindDirectory(TArchiveBytes &bytes, TDirectoryPlace *place, QString *reason
         return false;
     }
     qsizetype end = -1;
-    for (qsizetype at = tail.lastIndexOf("PK\x05\x06"); at >= 0;
-         at = at > 0 ? tail.lastIndexOf("PK\x05\x06", at - 1) : -1) {
+    for (qsizetype at = tail.lastIndexOf(EndSignature); at >= 0;
+         at = at > 0 ? tail.lastIndexOf(EndSignature, at - 1) : -1) {
         if (at + EndSize > tail.size())
             continue;
         const qsizetype reach = at + EndSize + Get16(tail, at + 20);
