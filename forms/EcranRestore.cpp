@@ -53,12 +53,27 @@ QString Counted(int count, const QString &one, const QString &many)
     return QString::number(count) + u' ' + (count == 1 ? one : many);
 }
 
-QString IgnoredNote(int count)
+// What the list leaves out, one line for each kind.
+QString LeftOutNote(const TArchivedSaves &contents)
 {
-    if (count == 0)
-        return QString();
-    return count == 1 ? QStringLiteral("1 other entry is not a savegame of this game and is not shown")
-                      : QStringLiteral("%1 other entries are not savegames of this game and are not shown").arg(count);
+    QStringList lines;
+    const int ignored = contents.Ignored;
+    if (ignored > 0)
+        lines
+            << (ignored == 1
+                    ? QStringLiteral("1 other entry is not a savegame of this game and is not shown")
+                    : QStringLiteral("%1 other entries are not savegames of this game and are not shown").arg(ignored));
+    const int encrypted = contents.Encrypted;
+    if (encrypted > 0)
+        lines << (encrypted == 1
+                      ? QStringLiteral("1 entry is protected by a password and is not shown")
+                      : QStringLiteral("%1 entries are protected by a password and are not shown").arg(encrypted));
+    return lines.join(u'\n');
+}
+
+QString Quoted(const QString &path)
+{
+    return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path));
 }
 } // namespace
 
@@ -73,6 +88,7 @@ TFormRestore::TFormRestore(const TEditionProfile &profile, const QString &saveFo
         delete ui->ImagePreview;
         ui->ImagePreview = nullptr;
     }
+    ui->LabelNoSaves->hide();
     ui->LabelIgnored->hide();
 
     QTreeWidget *list = ui->ListViewRestore;
@@ -107,8 +123,17 @@ bool TFormRestore::Open(const QString &archivePath)
         return false;
     }
     fContents = ArchivedSavesOf(fArchive.Entries(), fProfile.FileMask, fProfile.HasScreenshots);
-    ui->LabelIgnored->setText(IgnoredNote(fContents.Ignored));
-    ui->LabelIgnored->setVisible(fContents.Ignored > 0);
+    // Nothing offered because nothing could be read: said at once, not at the restore.
+    if (fContents.Saves.isEmpty() && fContents.Encrypted > 0) {
+        ShowError(QStringLiteral("%1 is protected by a password; this program restores only archives without one")
+                      .arg(Quoted(archivePath)));
+        return false;
+    }
+    ui->LabelNoSaves->setText(
+        QStringLiteral("%1 holds no savegames of %2").arg(Quoted(archivePath), fProfile.GameName));
+    ui->LabelNoSaves->setVisible(fContents.Saves.isEmpty());
+    ui->LabelIgnored->setText(LeftOutNote(fContents));
+    ui->LabelIgnored->setVisible(!ui->LabelIgnored->text().isEmpty());
     RefreshRestoreList();
     FitToColumns();
     QTreeWidget *list = ui->ListViewRestore;

@@ -266,7 +266,7 @@ bool TZipArchive::Open(const QString &path)
 {
     fPath = path;
     QString reason;
-    fZip = OpenZip(path, ZIP_CREATE | ZIP_CHECKCONS, &reason);
+    fZip = OpenCheckedZip(path, ZIP_CREATE, &reason);
     if (!fZip)
         return Fail(QStringLiteral("Cannot open the archive: %1").arg(reason));
     return true;
@@ -418,7 +418,7 @@ qsizetype VerifyShare(const QString &archivePath, const QList<QPair<QString, QSt
                       std::atomic<qsizetype> &next, std::atomic<qsizetype> &firstFailure, QString *error)
 {
     QString reason;
-    zip_t *zip = OpenZip(archivePath, ZIP_RDONLY | ZIP_CHECKCONS, &reason);
+    zip_t *zip = OpenCheckedZip(archivePath, ZIP_RDONLY, &reason);
     if (!zip) {
         *error =
             QStringLiteral("Cannot read the archive back: %1 (%2)").arg(reason, QDir::toNativeSeparators(archivePath));
