@@ -44,8 +44,9 @@ struct TSample
 
 TSample &Sample(const TKind &kind)
 {
-    static std::map<const TKind *, TSample> samples;
-    TSample &s = samples[&kind];
+    // By name: each benchmark holds a copy of its kind.
+    static std::map<std::string, TSample> samples;
+    TSample &s = samples[kind.Name];
     if (s.Items.isEmpty()) {
         TSaveFolderBuilder builder(gBenchHome->Path() + "/backup-" + kind.Name);
         builder.SetContent(kind.Content);
