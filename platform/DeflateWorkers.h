@@ -32,7 +32,11 @@ public:
     static constexpr qint64 LargestFile = 32 * 1024 * 1024;
     // How many bytes the files taken and not yet released may hold.
     static constexpr qint64 MemoryBudget = 64 * 1024 * 1024;
-    // libdeflate's level (1 fastest ... 12 smallest).
+    // libdeflate's level (1 fastest ... 12 smallest). 7 compresses savegames in about
+    // half of zip -9's time per core, into about zip's size or less (+0.4 % at worst,
+    // on text records mixed with random bytes). 6 is 0.8 % larger than zip there; on
+    // textual savegames 8 and 9 take 0.8 to 1.2 times zip's time per core, 10 and above
+    // 2 to 6 times (only on binary ones, where zip itself is slow, would they fit).
     static constexpr int Level = 7;
 
     struct TResult
