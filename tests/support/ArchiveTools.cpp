@@ -57,6 +57,11 @@ bool ReadPythonZip(const QString &archive, QList<TPythonZipInfo> *entries, QStri
         entry.Flags = item["flags"].toInt();
         entry.System = item["system"].toInt();
         entry.Attributes = qint64(item["attr"].toDouble());
+        entry.MadeBy = item["versions"].toArray()[0].toInt();
+        entry.Needed = item["versions"].toArray()[1].toInt();
+        entry.Extra = item["extra"].toArray()[0].toString().toLatin1();
+        entry.LocalExtra = item["extra"].toArray()[1].toString().toLatin1();
+        entry.RawSha256 = item["raw"].toString().toLatin1();
         entries->append(entry);
     }
     return true;

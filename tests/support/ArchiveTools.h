@@ -34,6 +34,11 @@ struct TPythonZipInfo
     int Flags = 0;            // the general purpose bits
     int System = -1;          // the host that made it; 3: Unix
     qint64 Attributes = 0;    // external attributes
+    int MadeBy = -1;          // the version that made it (the host is System)
+    int Needed = -1;          // the version needed to extract it
+    QByteArray Extra;         // the central directory's extra fields, in hex
+    QByteArray LocalExtra;    // the local header's, in hex
+    QByteArray RawSha256;     // of the entry's bytes as they stand in the archive, in hex
 };
 
 // Reads every entry of the archive, in its order, with Python's zipfile; false, with
