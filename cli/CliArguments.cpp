@@ -30,8 +30,9 @@ struct TCliOptions
                               QStringLiteral("DIR")};
     QCommandLineOption Json{QStringLiteral("json"), QStringLiteral("With --list: print one JSON document.")};
     QCommandLineOption To{QStringLiteral("to"),
-                          QStringLiteral("With --backup: write the archive into this folder instead of the backup "
-                                         "folder of the settings (Documents when none is set)."),
+                          QStringLiteral("With --backup or --backup-after: write the archive into this folder "
+                                         "instead of the backup folder of the settings (Documents when none is "
+                                         "set)."),
                           QStringLiteral("DIR")};
     QCommandLineOption Keep{QStringLiteral("keep"),
                             QStringLiteral("With --backup: leave the savegames in the save folder (the default).")};
@@ -39,8 +40,9 @@ struct TCliOptions
                               QStringLiteral("With --backup: remove the archived savegames once the archive is "
                                              "written and read back, as the window does.")};
     QCommandLineOption KeepArchives{QStringLiteral("keep-archives"),
-                                    QStringLiteral("With --backup: after the backup, move this program's archives "
-                                                   "beyond the N newest in that folder to the trash."),
+                                    QStringLiteral("With --backup or --backup-after: after the backup, move this "
+                                                   "program's archives beyond the N newest in that folder to the "
+                                                   "trash."),
                                     QStringLiteral("N")};
     QCommandLineOption ReplaceNewer{QStringLiteral("replace-newer"),
                                     QStringLiteral("With --restore: also replace savegames that are newer in the "
