@@ -139,6 +139,7 @@ private slots:
 
     void backupArchivesEverySave_data();
     void backupArchivesEverySave();
+    void backupsOfOneSecondKeepApart();
     void backupFaultsLoseNothing_data();
     void backupFaultsLoseNothing();
     void keepArchivesTouchesOnlyOurArchives_data();
@@ -523,6 +524,27 @@ void tst_CommandLine::backupArchivesEverySave()
     // The settings were read, never written.
     QCOMPARE(FileContents(fHome->ProgramDir() + "/options.ini"), ini);
     QCOMPARE(FolderEntries(fHome->ProgramDir()), QStringList({"Corvane2_Save_Cleanup", "options.ini"}));
+}
+
+void tst_CommandLine::backupsOfOneSecondKeepApart()
+{
+    // A timer and a game session may back up within one second: each gets an archive of
+    // its own, never the other's with its entries added twice.
+    const QString program = Install(2);
+    WriteFile(fHome->DetectedSaveDir(2), "Save_1.sav", "one");
+    WriteFile(fHome->DetectedSaveDir(2), "Save_1.bmp", "picture");
+    QDir().mkpath(fHome->DocumentsDir());
+    const TRun first = Run(program, {"--backup"});
+    const TRun second = Run(program, {"--backup"});
+    QCOMPARE(first.ExitCode, 0);
+    QCOMPARE(second.ExitCode, 0);
+    QVERIFY(first.Out != second.Out);
+    QString error;
+    for (const TRun &run : {first, second}) {
+        QList<TPythonZipInfo> entries;
+        QVERIFY2(ReadPythonZip(run.OutLines().value(0), &entries, &error), qPrintable(error));
+        QCOMPARE(entries.size(), 2);
+    }
 }
 
 void tst_CommandLine::backupFaultsLoseNothing_data()
