@@ -75,23 +75,24 @@ QString GetUserShellFolder(QStringList *problems)
     return QString();
 }
 
-QString GetOptionsFileName(QStringList *problems)
+QString GetOptionsFileName(QStringList *problems, TOptionsAccess access)
 {
     const QString programDir = IncludeTrailingPathDelimiter(ProgramDir());
     if (IsFolderWritable(programDir))
         return programDir + "options.ini";
 
     const QString folder = IncludeTrailingPathDelimiter(GetUserShellFolder(problems)) + UserFolderName;
-    if (!QFileInfo(folder).isDir() && !CreateUserFolder(folder) && problems)
+    if (access == TOptionsAccess::ReadWrite && !QFileInfo(folder).isDir() && !CreateUserFolder(folder) && problems)
         problems->append("Unable to create directory to store options " + folder);
     return folder + "options.ini";
 }
 
-QStringList LoadOptions()
+QStringList LoadOptions(TOptionsAccess access)
 {
     QStringList problems;
-    const QString fileName = GetOptionsFileName(&problems);
-    TIniFile::CleanUnfinishedUpdates(fileName);
+    const QString fileName = GetOptionsFileName(&problems, access);
+    if (access == TOptionsAccess::ReadWrite)
+        TIniFile::CleanUnfinishedUpdates(fileName);
     const TIniFile ini(fileName);
     TOptions &o = AppOptions;
     TSaveFolderDetection detection;

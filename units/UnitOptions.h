@@ -29,11 +29,17 @@ extern TOptions AppOptions;
 // The per-user folder under which our settings folder lives; empty after a failure,
 // which is added to problems.
 QString GetUserShellFolder(QStringList *problems = nullptr);
-// Where options.ini is: beside the program when that folder is writable, else in a
-// "Corvane2_Save_Cleanup" folder in the per-user folder, which is created if missing.
-QString GetOptionsFileName(QStringList *problems = nullptr);
+// How the settings are read: the window owns them and tidies their place; the command
+// line only reads them, creating and removing nothing.
+enum class TOptionsAccess { ReadWrite, ReadOnly };
 
-// Loads every setting; returns the problems met on the way.
-QStringList LoadOptions();
+// Where options.ini is: beside the program when that folder is writable, else in a
+// "Corvane2_Save_Cleanup" folder in the per-user folder, which is created if missing
+// (unless read only).
+QString GetOptionsFileName(QStringList *problems = nullptr, TOptionsAccess access = TOptionsAccess::ReadWrite);
+
+// Loads every setting; returns the problems met on the way. Read only, a missing
+// settings folder is no problem: every setting takes its default.
+QStringList LoadOptions(TOptionsAccess access = TOptionsAccess::ReadWrite);
 // Writes every setting; on failure the old file stays whole and error says what failed.
 bool SaveOptions(QString *error = nullptr, QStringList *problems = nullptr);
