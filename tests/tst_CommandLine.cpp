@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimeZone>
 
@@ -140,6 +141,7 @@ private slots:
     void backupArchivesEverySave_data();
     void backupArchivesEverySave();
     void backupsOfOneSecondKeepApart();
+    void progressOnATerminalOnly();
     void backupFaultsLoseNothing_data();
     void backupFaultsLoseNothing();
     void keepArchivesTouchesOnlyOurArchives_data();
@@ -545,6 +547,22 @@ void tst_CommandLine::backupsOfOneSecondKeepApart()
         QVERIFY2(ReadPythonZip(run.OutLines().value(0), &entries, &error), qPrintable(error));
         QCOMPARE(entries.size(), 2);
     }
+}
+
+void tst_CommandLine::progressOnATerminalOnly()
+{
+    // Run on a terminal (script gives it one), the backup counts its savegames on
+    // standard error; into a pipe, as everywhere else in this suite, it does not.
+    const QString script = QStandardPaths::findExecutable("script");
+    if (script.isEmpty())
+        QSKIP("script (bsdutils) is not installed");
+    const QString program = Install(2);
+    MakeSaves2(fHome->DetectedSaveDir(2));
+    QDir().mkpath(fHome->DocumentsDir());
+    const TRun run =
+        Run(script, {"--quiet", "--return", "--command", '\'' + program + "' --backup", "/dev/null"}, Environment());
+    QCOMPARE(run.ExitCode, 0);
+    QVERIFY2(run.Out.contains("\rBacking up savegames: 4/4"), run.Out.constData());
 }
 
 void tst_CommandLine::backupFaultsLoseNothing_data()
