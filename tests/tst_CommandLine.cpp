@@ -482,6 +482,9 @@ void tst_CommandLine::backupArchivesEverySave()
     const QString home = fHome->Path();
     QVERIFY(fHome->WriteOptionsIni(QString::fromUtf8(settings).arg(home).toUtf8()));
     const QByteArray ini = FileContents(fHome->ProgramDir() + "/options.ini");
+    // What a settings write that a kill stopped left: the window's to clean up, not ours.
+    const QString leftover = ".options.ini.1a2b3c4d.writing";
+    WriteFile(fHome->ProgramDir(), leftover, "half");
     for (QString &argument : arguments)
         argument.replace("%1", home);
     QDir().mkpath(home + "/backups");
@@ -525,7 +528,7 @@ void tst_CommandLine::backupArchivesEverySave()
     }
     // The settings were read, never written.
     QCOMPARE(FileContents(fHome->ProgramDir() + "/options.ini"), ini);
-    QCOMPARE(FolderEntries(fHome->ProgramDir()), QStringList({"Corvane2_Save_Cleanup", "options.ini"}));
+    QCOMPARE(FolderEntries(fHome->ProgramDir()), QStringList({leftover, "Corvane2_Save_Cleanup", "options.ini"}));
 }
 
 void tst_CommandLine::backupsOfOneSecondKeepApart()
