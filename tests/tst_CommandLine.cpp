@@ -140,6 +140,8 @@ private slots:
 
     void backupArchivesEverySave_data();
     void backupArchivesEverySave();
+    void removalThatFailsKeepsTheSaves_data();
+    void removalThatFailsKeepsTheSaves();
     void backupsOfOneSecondKeepApart();
     void progressOnATerminalOnly();
     void backupFaultsLoseNothing_data();
@@ -529,6 +531,35 @@ void tst_CommandLine::backupArchivesEverySave()
     // The settings were read, never written.
     QCOMPARE(FileContents(fHome->ProgramDir() + "/options.ini"), ini);
     QCOMPARE(FolderEntries(fHome->ProgramDir()), QStringList({leftover, "Corvane2_Save_Cleanup", "options.ini"}));
+}
+
+void tst_CommandLine::removalThatFailsKeepsTheSaves_data()
+{
+    QTest::addColumn<QByteArray>("trash");
+    QTest::newRow("to the trash") << QByteArray("1");
+    QTest::newRow("for good") << QByteArray("0");
+}
+
+void tst_CommandLine::removalThatFailsKeepsTheSaves()
+{
+    // The archive is made, but the save folder cannot be changed: each savegame that
+    // stays is named, and the run fails, with the archive there to prove nothing is lost.
+    QFETCH(QByteArray, trash);
+    if (geteuid() == 0)
+        QSKIP("root may write into any folder; scripts/test runs this as an ordinary user");
+    const QString program = Install(2);
+    QVERIFY(fHome->WriteOptionsIni("[Options]\nisUsingTrash=" + trash + '\n'));
+    const QString saves = fHome->DetectedSaveDir(2);
+    const QMap<QString, QByteArray> files = MakeSaves2(saves);
+    QVERIFY(QFile::setPermissions(saves, QFile::ReadOwner | QFile::ExeOwner));
+    const TRun run = Run(program, {"--backup", "--remove"});
+    QVERIFY(QFile::setPermissions(saves, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QCOMPARE(run.ExitCode, 1);
+    QString error;
+    QCOMPARE(ArchiveDigests(run.OutLines().value(0), &error).keys(), files.keys());
+    for (const char *save : {"Save_0001.sav", "AutoSave_0012.sav", "AutoSave_00123.sav"})
+        QVERIFY2(run.Said().contains("Unable to delete savegame " + QString::fromUtf8(save)), qPrintable(run.Said()));
+    QCOMPARE(FolderEntries(saves), files.keys());
 }
 
 void tst_CommandLine::backupsOfOneSecondKeepApart()
