@@ -75,7 +75,8 @@ QString CliHelpText(const TEditionProfile &profile)
     TCliOptions options;
     options.AddTo(parser);
     parser.addPositionalArgument(QStringLiteral("-- COMMAND [ARGS...]"),
-                                 QStringLiteral("With --backup-after: the game's command, run as given, no shell."));
+                                 QStringLiteral("With --backup-after: the game's command, run as given, no shell."),
+                                 QStringLiteral("[-- COMMAND [ARGS...]]"));
     return parser.helpText();
 }
 

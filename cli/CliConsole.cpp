@@ -3,9 +3,22 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace {
+bool StandardErrorIsTerminal()
+{
+#ifdef Q_OS_WIN
+    return _isatty(_fileno(stderr)) != 0;
+#else
+    return isatty(STDERR_FILENO) == 1;
+#endif
+}
+
 void Write(FILE *stream, const QByteArray &bytes)
 {
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
@@ -58,7 +71,7 @@ QString TextField(const QString &text)
 TProgressLine::TProgressLine(const QString &what, int total)
     : fWhat(what.toUtf8())
     , fTotal(total)
-    , fTerminal(isatty(STDERR_FILENO) == 1)
+    , fTerminal(StandardErrorIsTerminal())
 {
 }
 

@@ -1,5 +1,28 @@
 #include "cli/GameProcess.h"
 
+#ifdef Q_OS_WIN
+#include <QProcess>
+#include <QStringList>
+
+int RunGame(char **arguments, QString *error)
+{
+    // Windows hands a program one command line, which QProcess quotes from the
+    // arguments; a console's Ctrl+C reaches every process attached to it.
+    QStringList rest;
+    for (char **argument = arguments + 1; *argument; ++argument)
+        rest << QString::fromLocal8Bit(*argument);
+    QProcess game;
+    game.setProcessChannelMode(QProcess::ForwardedChannels);
+    game.setInputChannelMode(QProcess::ForwardedInputChannel);
+    game.start(QString::fromLocal8Bit(arguments[0]), rest);
+    if (!game.waitForStarted(-1)) {
+        *error = QStringLiteral("Cannot start %1: %2").arg(game.program(), game.errorString());
+        return game.error() == QProcess::FailedToStart ? 127 : 126;
+    }
+    game.waitForFinished(-1);
+    return game.exitCode();
+}
+#else
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -94,3 +117,4 @@ int RunGame(char **arguments, QString *error)
         return 128 + WTERMSIG(status);
     return WEXITSTATUS(status);
 }
+#endif

@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimeZone>
 
@@ -139,7 +140,10 @@ private slots:
 
     void backupArchivesEverySave_data();
     void backupArchivesEverySave();
+    void removalThatFailsKeepsTheSaves_data();
+    void removalThatFailsKeepsTheSaves();
     void backupsOfOneSecondKeepApart();
+    void progressOnATerminalOnly();
     void backupFaultsLoseNothing_data();
     void backupFaultsLoseNothing();
     void keepArchivesTouchesOnlyOurArchives_data();
@@ -480,6 +484,9 @@ void tst_CommandLine::backupArchivesEverySave()
     const QString home = fHome->Path();
     QVERIFY(fHome->WriteOptionsIni(QString::fromUtf8(settings).arg(home).toUtf8()));
     const QByteArray ini = FileContents(fHome->ProgramDir() + "/options.ini");
+    // What a settings write that a kill stopped left: the window's to clean up, not ours.
+    const QString leftover = ".options.ini.1a2b3c4d.writing";
+    WriteFile(fHome->ProgramDir(), leftover, "half");
     for (QString &argument : arguments)
         argument.replace("%1", home);
     QDir().mkpath(home + "/backups");
@@ -523,7 +530,36 @@ void tst_CommandLine::backupArchivesEverySave()
     }
     // The settings were read, never written.
     QCOMPARE(FileContents(fHome->ProgramDir() + "/options.ini"), ini);
-    QCOMPARE(FolderEntries(fHome->ProgramDir()), QStringList({"Corvane2_Save_Cleanup", "options.ini"}));
+    QCOMPARE(FolderEntries(fHome->ProgramDir()), QStringList({leftover, "Corvane2_Save_Cleanup", "options.ini"}));
+}
+
+void tst_CommandLine::removalThatFailsKeepsTheSaves_data()
+{
+    QTest::addColumn<QByteArray>("trash");
+    QTest::newRow("to the trash") << QByteArray("1");
+    QTest::newRow("for good") << QByteArray("0");
+}
+
+void tst_CommandLine::removalThatFailsKeepsTheSaves()
+{
+    // The archive is made, but the save folder cannot be changed: each savegame that
+    // stays is named, and the run fails, with the archive there to prove nothing is lost.
+    QFETCH(QByteArray, trash);
+    if (geteuid() == 0)
+        QSKIP("root may write into any folder; scripts/test runs this as an ordinary user");
+    const QString program = Install(2);
+    QVERIFY(fHome->WriteOptionsIni("[Options]\nisUsingTrash=" + trash + '\n'));
+    const QString saves = fHome->DetectedSaveDir(2);
+    const QMap<QString, QByteArray> files = MakeSaves2(saves);
+    QVERIFY(QFile::setPermissions(saves, QFile::ReadOwner | QFile::ExeOwner));
+    const TRun run = Run(program, {"--backup", "--remove"});
+    QVERIFY(QFile::setPermissions(saves, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QCOMPARE(run.ExitCode, 1);
+    QString error;
+    QCOMPARE(ArchiveDigests(run.OutLines().value(0), &error).keys(), files.keys());
+    for (const char *save : {"Save_0001.sav", "AutoSave_0012.sav", "AutoSave_00123.sav"})
+        QVERIFY2(run.Said().contains("Unable to delete savegame " + QString::fromUtf8(save)), qPrintable(run.Said()));
+    QCOMPARE(FolderEntries(saves), files.keys());
 }
 
 void tst_CommandLine::backupsOfOneSecondKeepApart()
@@ -545,6 +581,22 @@ void tst_CommandLine::backupsOfOneSecondKeepApart()
         QVERIFY2(ReadPythonZip(run.OutLines().value(0), &entries, &error), qPrintable(error));
         QCOMPARE(entries.size(), 2);
     }
+}
+
+void tst_CommandLine::progressOnATerminalOnly()
+{
+    // Run on a terminal (script gives it one), the backup counts its savegames on
+    // standard error; into a pipe, as everywhere else in this suite, it does not.
+    const QString script = QStandardPaths::findExecutable("script");
+    if (script.isEmpty())
+        QSKIP("script (bsdutils) is not installed");
+    const QString program = Install(2);
+    MakeSaves2(fHome->DetectedSaveDir(2));
+    QDir().mkpath(fHome->DocumentsDir());
+    const TRun run =
+        Run(script, {"--quiet", "--return", "--command", '\'' + program + "' --backup", "/dev/null"}, Environment());
+    QCOMPARE(run.ExitCode, 0);
+    QVERIFY2(run.Out.contains("\rBacking up savegames: 4/4"), run.Out.constData());
 }
 
 void tst_CommandLine::backupFaultsLoseNothing_data()
