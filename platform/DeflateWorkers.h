@@ -32,12 +32,13 @@ public:
     static constexpr qint64 LargestFile = 32 * 1024 * 1024;
     // How many bytes the files taken and not yet released may hold.
     static constexpr qint64 MemoryBudget = 64 * 1024 * 1024;
-    // libdeflate's level (1 fastest ... 12 smallest). 7 compresses savegames in about
-    // half of zip -9's time per core, into about zip's size or less (+0.4 % at worst,
-    // on text records mixed with random bytes). 6 is 0.8 % larger than zip there; on
-    // textual savegames 8 and 9 take 0.8 to 1.2 times zip's time per core, 10 and above
-    // 2 to 6 times (only on binary ones, where zip itself is slow, would they fit).
-    static constexpr int Level = 7;
+    // libdeflate's level (1 fastest ... 12 smallest). With 8, on two cores, the whole
+    // backup (reading back included) of bench_backup's savegames takes about 0.4 of
+    // zip -9's time, into 0.5 to 4 % less than zip's size. 7 is faster still but 0.4 %
+    // larger than zip on text records mixed with random bytes (6: 0.8 %); 9 takes half
+    // of zip's time there, 10 and above more than zip's (except on binary savegames,
+    // where zip itself is slow).
+    static constexpr int Level = 8;
 
     struct TResult
     {
