@@ -13,7 +13,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 // The window as a keyboard player meets it: every column readable at the start size,
@@ -102,9 +102,9 @@ void tst_Keyboard::typicalRowShowsEveryColumn()
     fWindow = ShowMainWindow(EditionProfile(edition));
     QVERIFY(QTest::qWaitForWindowExposed(fWindow.get()));
 
-    const QTreeWidget *list = SaveList(fWindow.get());
-    QCOMPARE(list->topLevelItemCount(), 60);
-    const int last = list->columnCount() - 1;
+    const QTreeView *list = SaveList(fWindow.get());
+    QCOMPARE(RowCount(list), 60);
+    const int last = ColumnCount(list) - 1;
     const int rightEdge = list->header()->sectionViewportPosition(last) + list->columnWidth(last);
     QVERIFY2(rightEdge <= list->viewport()->width(),
              qPrintable(QStringLiteral("last column ends at %1, viewport is %2 wide (scale %3)")
@@ -143,9 +143,9 @@ void tst_Keyboard::keysPressTheirButtons()
     QFETCH(QStringList, checkedBefore);
     QFETCH(int, checkedAfter);
     ShowWithSaves(edition, 6);
-    QTreeWidget *list = SaveList(fWindow.get());
+    QTreeView *list = SaveList(fWindow.get());
     for (const QString &name : checkedBefore)
-        list->findItems(name, Qt::MatchExactly).first()->setCheckState(0, Qt::Checked);
+        SetMark(list, FindRows(list, name).first(), Qt::Checked);
     list->setFocus();
 
     QTest::keySequence(fWindow.get(), keys);
@@ -158,9 +158,9 @@ void tst_Keyboard::keysPressTheirButtons()
 void tst_Keyboard::deleteKeyAsksFirst()
 {
     ShowWithSaves(2, 3);
-    QTreeWidget *list = SaveList(fWindow.get());
-    list->topLevelItem(0)->setCheckState(0, Qt::Checked);
-    const QString checked = list->topLevelItem(0)->text(0);
+    QTreeView *list = SaveList(fWindow.get());
+    SetMark(list, 0, Qt::Checked);
+    const QString checked = CellText(list, 0);
     list->setFocus();
 
     {
@@ -178,7 +178,7 @@ void tst_Keyboard::deleteKeyAsksFirst()
         QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
     }
     QTRY_VERIFY(!QFile::exists(fSaves->Path(checked)));
-    QCOMPARE(list->topLevelItemCount(), 2);
+    QCOMPARE(RowCount(list), 2);
 }
 
 void tst_Keyboard::keysOfDisabledButtonsDoNothing_data()
@@ -204,7 +204,7 @@ void tst_Keyboard::keysOfDisabledButtonsDoNothing()
     QTest::keySequence(fWindow.get(), keys);
     QTest::qWait(300);
     QVERIFY(answerer.Seen().isEmpty());
-    QCOMPARE(SaveList(fWindow.get())->topLevelItemCount(), 3);
+    QCOMPARE(RowCount(SaveList(fWindow.get())), 3);
     QCOMPARE(QDir(fHome->Path()).entryList({"*.zip"}), QStringList());
 }
 
@@ -214,7 +214,7 @@ void tst_Keyboard::backupKeyBacksUp()
     AppOptions.isBackupAsk = false;
     AppOptions.isBackupNonDelete = true;
     AppOptions.BackupDir = fHome->Path();
-    SaveList(fWindow.get())->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    SetMark(SaveList(fWindow.get()), 1, Qt::Checked);
 
     TDialogAnswerer answerer({"Ok"});
     QTest::keySequence(fWindow.get(), QKeySequence(Qt::CTRL | Qt::Key_B));
@@ -291,25 +291,25 @@ void tst_Keyboard::tabShowsTheRowSpaceActsOn()
 {
     ShowWithSaves(2, 4);
     AppOptions.isCheckOnSelect = false;
-    QTreeWidget *list = SaveList(fWindow.get());
+    QTreeView *list = SaveList(fWindow.get());
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Down); // the player walks the rows with the arrows,
     QTest::keyClick(list, Qt::Key_Down);
-    QVERIFY(list->currentItem());
+    QVERIFY(CurrentRow(list) >= 0);
     AppOptions.isCheckOnSelect = true;
     fWindow->RefreshSaveList(); // and a rescan leaves no current row
-    QVERIFY(!list->currentItem());
+    QVERIFY(CurrentRow(list) < 0);
     FindControl<QPushButton>(fWindow.get(), "ButtonOptions")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // Options is last: Tab wraps to the list
     QCOMPARE(QApplication::focusWidget(), list);
 
-    QVERIFY(list->currentItem());
-    QCOMPARE(list->currentItem(), list->topLevelItem(0));
-    QVERIFY(list->selectedItems().isEmpty());
+    QVERIFY(CurrentRow(list) >= 0);
+    QCOMPARE(CurrentRow(list), 0);
+    QVERIFY(SelectedRows(list).isEmpty());
     QVERIFY(CheckedCaptions(list).isEmpty()); // showing the row checks nothing
 
     QTest::keyClick(list, Qt::Key_Space);
-    QCOMPARE(CheckedCaptions(list), QStringList({list->topLevelItem(0)->text(0)}));
+    QCOMPARE(CheckedCaptions(list), QStringList({CellText(list, 0)}));
 }
 
 QTEST_MAIN(tst_Keyboard)
