@@ -5,6 +5,7 @@
 #include "forms/EcranRestore.h"
 #include "platform/AppContext.h"
 #include "platform/ErrorReport.h"
+#include "platform/FolderFileSizes.h"
 #include "platform/InputBlocker.h"
 #include "platform/RegularFile.h"
 #include "units/UnitBackup.h"
@@ -324,17 +325,10 @@ void TEcranMain::ButtonSelectInvertClick()
 void TEcranMain::UpdateSelectedSize()
 {
     // Sizes are read from the disk on every change, so the total is that of the files as they are now.
-    quint64 total = 0;
-    int count = 0;
-    for (const TSaveRow &row : ui->ListViewSave->Model()->Rows()) {
-        if (row.Mark != Qt::Checked)
-            continue;
-        total += FileSizeOf(JoinPath(fListedFolder, row.Cells.value(0)));
-        ++count;
-    }
-    ui->LabelSelectedSize->setText(FormatSize(qint64(total), 1));
-    ui->ButtonDelete->setEnabled(count > 0);
-    ui->ButtonBackup->setEnabled(count > 0);
+    const QStringList checked = CheckedSaveNames();
+    ui->LabelSelectedSize->setText(FormatSize(qint64(TotalFileSize(fListedFolder, checked)), 1));
+    ui->ButtonDelete->setEnabled(!checked.isEmpty());
+    ui->ButtonBackup->setEnabled(!checked.isEmpty());
 }
 
 QStringList TEcranMain::CheckedSaveNames() const
