@@ -59,6 +59,7 @@ private slots:
     void selectButtons();
     void selectButtonsThatChangeNoMark_data();
     void selectButtonsThatChangeNoMark();
+    void selectButtonsChangeTheListOnce();
     void totalFollowsTheDisk_data();
     void totalFollowsTheDisk();
     void previewFollowsSelection();
@@ -496,6 +497,20 @@ void tst_Selection::selectButtonsThatChangeNoMark()
     QTest::mouseClick(Button(button), Qt::LeftButton);
     QCOMPARE(State(), state);
     QCOMPARE(fWindow->PreviousItem(), previous);
+}
+
+// Many marks change as one: the list redraws once, however many rows there are.
+void tst_Selection::selectButtonsChangeTheListOnce()
+{
+    MakeSaves(2);
+    QVERIFY(Open(Edition2Profile()));
+    ClickBox(4);
+    QSignalSpy changes(List()->model(), &QAbstractItemModel::dataChanged);
+    QTest::mouseClick(Button("ButtonSelectAll"), Qt::LeftButton);
+    QCOMPARE(changes.count(), 1);
+    QTest::mouseClick(Button("ButtonSelectInvert"), Qt::LeftButton);
+    QCOMPARE(changes.count(), 2);
+    QCOMPARE(State(), StateOf({}));
 }
 
 void tst_Selection::totalFollowsTheDisk_data()

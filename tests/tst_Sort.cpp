@@ -58,6 +58,7 @@ private slots:
     void eachColumnKeepsItsDirection();
     void refreshKeepsDirections();
     void sortingKeepsMarksSelectionAndPreviousItem();
+    void sortingMovesTheRowsInOneChange();
     void edition1Columns();
     void datesBefore1970SortLast();
     void dateColumnReadsChangedText_data();
@@ -211,6 +212,22 @@ void tst_Sort::sortingKeepsMarksSelectionAndPreviousItem()
         QCOMPARE(fWindow->PreviousItem(), previousItem);
         QCOMPARE(preview->pixmap().cacheKey(), picture);
     }
+}
+
+// The rows move as one change of the list's layout: nothing is listed anew.
+void tst_Sort::sortingMovesTheRowsInOneChange()
+{
+    TSaveFolderBuilder saves(fHome->DetectedSaveDir(2));
+    AddMixedSaves(saves);
+    QTreeView *list = Open(Edition2Profile());
+    QSignalSpy layouts(list->model(), &QAbstractItemModel::layoutChanged);
+    QSignalSpy resets(list->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy changes(list->model(), &QAbstractItemModel::dataChanged);
+    for (const int column : {0, 1, 2})
+        ClickHeader(list, column);
+    QCOMPARE(layouts.count(), 3);
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(changes.count(), 0);
 }
 
 void tst_Sort::edition1Columns()
