@@ -16,8 +16,8 @@
 
 namespace {
 // Rows that cannot be checked draw as disabled, box and text, yet can still be
-// selected. A text too long for its column loses its middle, where savegame names
-// differ least, and shows whole in its tooltip.
+// selected. A text too long for its column keeps its start and end, where savegame
+// names carry their numbers and extensions, loses its middle, and shows whole in its tooltip.
 class TSaveListDelegate : public QStyledItemDelegate
 {
 public:
