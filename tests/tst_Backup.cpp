@@ -30,7 +30,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include <unistd.h>
@@ -174,7 +174,7 @@ private slots:
 private:
     // Writes the settings of this test and opens the window on its save folder.
     void Open(int edition = 2);
-    QTreeWidget *List() const { return SaveList(fWindow.get()); }
+    QTreeView *List() const { return SaveList(fWindow.get()); }
     QPushButton *Button(const QString &name) const { return fWindow->findChild<QPushButton *>(name); }
     QStringList Captions() const { return RowCaptions(List()); }
     QStringList Checked() const { return CheckedCaptions(List()); }
@@ -268,8 +268,8 @@ void tst_Backup::Open(int edition)
 
 QRect tst_Backup::CheckBox(const QString &caption) const
 {
-    QTreeWidget *list = List();
-    const QList<QTreeWidgetItem *> found = list->findItems(caption, Qt::MatchExactly, 0);
+    QTreeView *list = List();
+    const QList<int> found = FindRows(list, caption);
     return found.size() == 1 ? CheckBoxRect(list, found.first()) : QRect();
 }
 
@@ -859,11 +859,11 @@ void tst_Backup::busyWindowTakesNoInput()
                                    "ButtonRefresh", "ButtonBrowse", "ButtonOptions", "ButtonExit"})
             DoAccessibleAction(Button(button), QAccessibleActionInterface::pressAction());
         const int small = int(Captions().indexOf("small.sav"));
-        for (int column = 0; column < List()->columnCount(); ++column)
+        for (int column = 0; column < ColumnCount(List()); ++column)
             DoAccessibleCellAction(List(), small, column, QAccessibleActionInterface::toggleAction());
         SelectRowAccessibly(List(), small);
         QTest::qWait(300); // a press clicks a moment later
-        during.Selected = int(List()->selectedItems().size());
+        during.Selected = int(SelectedRows(List()).size());
         Click("ButtonSelectAll");
         Click("ButtonSelectInvert");
         QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier, CheckBox("small.sav").center());

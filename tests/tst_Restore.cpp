@@ -17,7 +17,6 @@
 #include "units/UnitBackup.h"
 #include "units/UnitOptions.h"
 #include "units/UnitRestore.h"
-#include "units/UnitSort.h"
 #include "units/UnitDateText.h"
 #include "units/UnitSaveName.h"
 #include "units/UnitSizeText.h"
@@ -33,7 +32,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include <ctime>
@@ -100,12 +99,11 @@ QString MissingTool(TArchiver archiver)
     return QStandardPaths::findExecutable(program).isEmpty() ? program + " is not installed" : QString();
 }
 
-QString Status(const QTreeWidgetItem *row, int statusColumn)
+QString Status(const QTreeView *list, int row, int statusColumn)
 {
-    const QString mark = !(row->flags() & Qt::ItemIsUserCheckable) ? "[-]"
-                         : row->checkState(0) == Qt::Checked       ? "[x]"
-                                                                   : "[ ]";
-    return row->text(0) + ' ' + mark + ' ' + row->text(statusColumn);
+    const bool checkable = list->model()->index(row, 0).flags() & Qt::ItemIsUserCheckable;
+    const QString mark = !checkable ? "[-]" : MarkOf(list, row) == Qt::Checked ? "[x]" : "[ ]";
+    return CellText(list, row) + ' ' + mark + ' ' + CellText(list, row, statusColumn);
 }
 } // namespace
 
@@ -171,12 +169,13 @@ private:
     void OpenRestore(QWidget *owner = nullptr);
     // The main window of this edition on the save folder, shown and active.
     void OpenMain();
-    QTreeWidget *List() const { return FindControl<QTreeWidget>(fRestore.get(), "ListViewRestore"); }
+    QTreeView *List() const { return FindControl<QTreeView>(fRestore.get(), "ListViewRestore"); }
     QPushButton *Button(const QString &name) const { return FindControl<QPushButton>(fRestore.get(), name); }
     int StatusColumn() const { return int(Profile().Columns.size()); }
     // "name [x] status" per row, in name order: [x] checked, [ ] not, [-] cannot be.
     QStringList Rows() const;
-    QTreeWidgetItem *Row(const QString &name) const;
+    // The row of that savegame, which must be listed once.
+    int Row(const QString &name) const;
     void ClickBox(const QString &name);
     void ClickRestore() { QTest::mouseClick(Button("ButtonRestoreSelected"), Qt::LeftButton); }
     QString Saves() const { return fSaves->Folder(); }
@@ -309,15 +308,15 @@ void tst_Restore::OpenMain()
 QStringList tst_Restore::Rows() const
 {
     QStringList rows;
-    const QTreeWidget *list = List();
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        rows << Status(list->topLevelItem(i), StatusColumn());
+    const QTreeView *list = List();
+    for (int i = 0; i < RowCount(list); ++i)
+        rows << Status(list, i, StatusColumn());
     return Sorted(rows);
 }
 
-QTreeWidgetItem *tst_Restore::Row(const QString &name) const
+int tst_Restore::Row(const QString &name) const
 {
-    const QList<QTreeWidgetItem *> found = List()->findItems(name, Qt::MatchExactly, 0);
+    const QList<int> found = FindRows(List(), name);
     if (found.size() != 1)
         qFatal("no single row %s", qPrintable(name));
     return found.first();
@@ -325,8 +324,8 @@ QTreeWidgetItem *tst_Restore::Row(const QString &name) const
 
 void tst_Restore::ClickBox(const QString &name)
 {
-    QTreeWidget *list = List();
-    list->scrollToItem(Row(name));
+    QTreeView *list = List();
+    list->scrollTo(list->model()->index(Row(name), 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, CheckBoxRect(list, Row(name)).center());
 }
 
@@ -385,10 +384,8 @@ void tst_Restore::restoresIntoEmptyFolder()
     QCOMPARE(fRestore->windowTitle(), "Restore savegames");
 
     // The rows read as the main list would show these files, every one checked.
-    QTreeWidget *list = List();
-    QStringList headers;
-    for (int c = 0; c < list->columnCount(); ++c)
-        headers << list->headerItem()->text(c);
+    QTreeView *list = List();
+    const QStringList headers = HeaderTexts(list);
     QCOMPARE(headers, Profile().Columns + QStringList({"In save folder"}));
     const bool exact = writer != wrZipfileDosTime;
     const TDateTimeFormat format = DateTimeFormat(AppLocale());
@@ -403,12 +400,12 @@ void tst_Restore::restoresIntoEmptyFolder()
         expected << cells.join('|');
     }
     QStringList shown;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+    for (int i = 0; i < RowCount(list); ++i) {
         QStringList cells;
-        for (int c = 0; c < list->columnCount(); ++c)
-            cells << list->topLevelItem(i)->text(c);
+        for (int c = 0; c < ColumnCount(list); ++c)
+            cells << CellText(list, i, c);
         shown << cells.join('|');
-        QCOMPARE(list->topLevelItem(i)->checkState(0), Qt::Checked);
+        QCOMPARE(MarkOf(list, i), Qt::Checked);
     }
     QCOMPARE(Sorted(shown), Sorted(expected));
     QVERIFY(!FindControl<QLabel>(fRestore.get(), "LabelIgnored")->isVisible());
@@ -541,9 +538,9 @@ void tst_Restore::comparesWithTheSaveFolder()
              QStringList({"fresh.sav [x] ", "newer.sav [ ] Newer", "older.sav [x] Older", "same.sav [-] Same"}));
     // "Same" cannot be checked, a newer one can, by a click on its box.
     ClickBox("same.sav");
-    QCOMPARE(Row("same.sav")->checkState(0), Qt::Unchecked);
+    QCOMPARE(MarkOf(List(), Row("same.sav")), Qt::Unchecked);
     ClickBox("newer.sav");
-    QCOMPARE(Row("newer.sav")->checkState(0), Qt::Checked);
+    QCOMPARE(MarkOf(List(), Row("newer.sav")), Qt::Checked);
 
     TDialogAnswerer answerer({answer, "Ok"});
     ClickRestore();
@@ -720,7 +717,7 @@ void tst_Restore::declaredSizeBoundsTheWrite()
     QVERIFY(SetDeclaredSize(fArchive, "liar.sav", 1000));
     OpenRestore();
     QCOMPARE(Rows(), QStringList({"honest.sav [x] ", "liar.sav [x] "}));
-    QCOMPARE(Row("liar.sav")->text(1), "1.0 KB");
+    QCOMPARE(CellText(List(), Row("liar.sav"), 1), "1.0 KB");
 
     TDialogAnswerer answerer({"Ok"});
     {
@@ -984,9 +981,10 @@ void tst_Restore::sortsByHeaderClick()
     MakeArchive(wrZipfile, {{"0002 - Bridge.TheCorvaneSave", 9'000, t.addDays(2), ""},
                             {"0001 - Tower.TheCorvaneSave", 10'000, t, ""},
                             {"0003 - Alley.TheCorvaneSave", 999, t.addDays(1), ""}});
-    const std::array<bool, 8> mainDirections = SortReversed;
+    OpenMain();
+    const QList<bool> mainDirections = SortDirections(SaveList(fWindow.get()));
     OpenRestore();
-    QTreeWidget *list = List();
+    QTreeView *list = List();
     const auto order = [list](int column) { return ColumnTexts(list, column); };
     ClickHeader(list, 3); // Date: the newest first
     QCOMPARE(order(1), QStringList({"Bridge", "Alley", "Tower"}));
@@ -1000,7 +998,7 @@ void tst_Restore::sortsByHeaderClick()
     QCOMPARE(order(0), QStringList({"0001 - Tower.TheCorvaneSave", "0002 - Bridge.TheCorvaneSave",
                                     "0003 - Alley.TheCorvaneSave"}));
     // The main list keeps its own directions.
-    QVERIFY(SortReversed == mainDirections);
+    QCOMPARE(SortDirections(SaveList(fWindow.get())), mainDirections);
 }
 
 void tst_Restore::busyWindowsTakeNoInput()

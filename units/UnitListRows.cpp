@@ -3,14 +3,12 @@
 #include "platform/AppContext.h"
 #include "units/UnitSaveName.h"
 #include "units/UnitSizeText.h"
-#include "units/UnitSort.h"
 #include "units/UnitDateText.h"
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QHeaderView>
 #include <QStyle>
-#include <QTreeWidget>
+#include <QWidget>
 
 #include <array>
 
@@ -42,7 +40,7 @@ int CellTextWidth(const QWidget *list, const QString &text)
 }
 } // namespace
 
-int ListCellWidth(const QTreeWidget *list, const QString &text, int column)
+int ListCellWidth(const QWidget *list, const QString &text, int column)
 {
     int width = CellTextWidth(list, text) + 15;
     // The first column also holds the row's check box.
@@ -51,44 +49,16 @@ int ListCellWidth(const QTreeWidget *list, const QString &text, int column)
     return width;
 }
 
-void AddListCell(QTreeWidget *list, QList<QTreeWidgetItem *> &rows, int row, int &column, const QString &text)
+TSaveRow SaveRowOf(const QString &fileName, bool nameColumn, quint64 size, const QDateTime &modified,
+                   const TDateTimeFormat &format)
 {
-    const int width = ListCellWidth(list, text, column);
-    if (column == 0)
-        rows.append(new TSaveListItem);
-    if (width > list->columnWidth(column))
-        list->setColumnWidth(column, width);
-    rows[row]->setText(column, text);
-    ++column;
-}
-
-void SetUpSaveList(QTreeWidget *list, const QStringList &columns)
-{
-    list->setHeaderLabels(columns);
-    list->header()->setStretchLastSection(false);
-    list->header()->setSectionsClickable(true);
-    list->header()->setSectionsMovable(false);
-    list->header()->setSectionResizeMode(QHeaderView::Interactive);
-    QObject::connect(
-        list->selectionModel(), &QItemSelectionModel::currentChanged, list, [list](const QModelIndex &current) {
-            if (current.isValid() && current.column() != 0)
-                list->selectionModel()->setCurrentIndex(current.siblingAtColumn(0), QItemSelectionModel::NoUpdate);
-        });
-}
-
-TSaveListItem *AddSaveRow(QTreeWidget *list, QList<QTreeWidgetItem *> &rows, int row, int &column,
-                          const QString &fileName, bool nameColumn, quint64 size, const QDateTime &modified,
-                          const TDateTimeFormat &format)
-{
-    const QString dateText = DateTimeText(modified, AppLocale(), format);
-    AddListCell(list, rows, row, column, fileName);
+    TSaveRow row;
+    row.DateText = DateTimeText(modified, AppLocale(), format);
+    row.Cells << fileName;
     if (nameColumn)
-        AddListCell(list, rows, row, column, SaveNameOf(fileName));
-    AddListCell(list, rows, row, column, FormatSize(qint64(size), 1));
-    AddListCell(list, rows, row, column, dateText);
-    auto *item = static_cast<TSaveListItem *>(rows[row]);
-    item->ByteCount = size;
-    item->DateText = dateText;
-    item->DateSeconds = ClockSeconds(modified);
-    return item;
+        row.Cells << SaveNameOf(fileName);
+    row.Cells << FormatSize(qint64(size), 1) << row.DateText;
+    row.ByteCount = size;
+    row.DateSeconds = ClockSeconds(modified);
+    return row;
 }

@@ -3,28 +3,29 @@
 #include "units/UnitDateText.h"
 
 #include <QDateTime>
-#include <QList>
 #include <QString>
 #include <QStringList>
 
-class QTreeWidget;
-class QTreeWidgetItem;
-class TSaveListItem;
+class QWidget;
+
+// One savegame row of a list. Besides its texts it keeps what the list knew when it
+// listed the file, so sorting by size or date needs no second look at the disk or the text.
+struct TSaveRow
+{
+    QStringList Cells;      // the texts, left to right
+    quint64 ByteCount = 0;  // the size shown in the Size column
+    QString DateText;       // the Date column's text as listed,
+    qint64 DateSeconds = 0; // and the second it shows
+    Qt::CheckState Mark = Qt::Unchecked;
+    bool Checkable = true; // the player may change the mark
+    int Tag = -1;          // the lister's own number for the row, which sorting leaves alone
+};
 
 // The width a column needs to show the text whole: the text, 15 pixels, and in the
 // first column the row's check box.
-int ListCellWidth(const QTreeWidget *list, const QString &text, int column);
-// Adds one cell to the row being built: column 0 starts a new row (a TSaveListItem) in rows, the
-// others set the row's next column. The column widens to fit the text, never narrows.
-void AddListCell(QTreeWidget *list, QList<QTreeWidgetItem *> &rows, int row, int &column, const QString &text);
+int ListCellWidth(const QWidget *list, const QString &text, int column);
 
-// A savegame list's header and keyboard: the given columns in a fixed order, sorted by
-// a click on the header, and the current cell kept in the first column, where the check
-// box is, so Space toggles the mark wherever in the row the player clicked.
-void SetUpSaveList(QTreeWidget *list, const QStringList &columns);
-// Adds a savegame's row: the file name, with nameColumn the player-given name, the size
-// and the Date text, and keeps with the row what sorting reads. column ends after the
-// row's last cell, for cells of the caller's own.
-TSaveListItem *AddSaveRow(QTreeWidget *list, QList<QTreeWidgetItem *> &rows, int row, int &column,
-                          const QString &fileName, bool nameColumn, quint64 size, const QDateTime &modified,
-                          const TDateTimeFormat &format);
+// A savegame's row: the file name, with nameColumn the player-given name, the size
+// and the Date text; further cells of the lister's own go after them.
+TSaveRow SaveRowOf(const QString &fileName, bool nameColumn, quint64 size, const QDateTime &modified,
+                   const TDateTimeFormat &format);
