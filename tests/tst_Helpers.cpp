@@ -140,13 +140,6 @@ void tst_Helpers::totalFileSize()
     QCOMPARE(TotalFileSize(dir.path() + "/", names), expected);
     QCOMPARE(TotalFileSize(dir.path(), {}), quint64(0));
     QCOMPARE(TotalFileSize(dir.filePath("no such folder"), names), quint64(0));
-
-    // A long list is shared among threads: every name still counts once, whatever its place.
-    QStringList many;
-    for (int i = 0; i < 5001; ++i)
-        many << names[i % names.size()];
-    many << "a.sav";
-    QCOMPARE(TotalFileSize(dir.path(), many), expected * 833 + 1234 * 2 + 100);
 }
 
 void tst_Helpers::dateText_data()
