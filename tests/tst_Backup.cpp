@@ -610,8 +610,15 @@ void tst_Backup::faultChangesNothing()
     QFETCH(int, fault);
     QFETCH(bool, existing);
     QFETCH(QString, named);
+#ifdef Q_OS_WIN
+    if (fault == faUnreadableSave || fault == faFolderNotWritable)
+        QSKIP("Permissions set with chmod bind nothing on Windows");
+    if (fault == faDiskFull)
+        QSKIP("Windows has no file size limit for a process to stand for a full disk");
+#else
     if ((fault == faUnreadableSave || fault == faFolderNotWritable) && geteuid() == 0)
         QSKIP("Running as root, which reads and writes regardless of permissions");
+#endif
 
     fSaves->AddFile("a.sav", 300'000);
     fSaves->AddScreenshot("a.bmp", Qt::red, QSize(16, 9));
@@ -911,6 +918,9 @@ void tst_Backup::pipeAmongSavesFailsTheBackup()
     // A named pipe called like a savegame is listed and can be checked; a backup of
     // it fails before anything is written, naming it, and nothing goes.
     QFETCH(bool, existing);
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no named pipes in its folders");
+#endif
     fSaves->AddFile("a.sav", 30'000);
     fSaves->AddScreenshot("a.bmp", Qt::red, QSize(8, 8));
     const TNamedPipe pipe(fSaves->Path("x.sav"));
@@ -943,6 +953,9 @@ void tst_Backup::archiveNeverWaitsOnAPipe()
 {
     // A savegame swapped for a pipe after the check: neither writing the archive nor
     // reading it back may wait on it.
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no named pipes in its folders");
+#endif
     const QString a = fSaves->AddFile("a.sav", 10'000);
     const QString b = fSaves->AddFile("b.sav", 10'000);
     const QString archive = fBackups + "/pipe.zip";

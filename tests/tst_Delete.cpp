@@ -377,8 +377,12 @@ void tst_Delete::readOnlyFolderIsReported_data()
 void tst_Delete::readOnlyFolderIsReported()
 {
     QFETCH(bool, useTrash);
+#ifdef Q_OS_WIN
+    QSKIP("A read-only flag does not stop removals from a folder on Windows");
+#else
     if (geteuid() == 0)
         QSKIP("running as root, which may remove files from a read-only folder");
+#endif
     fSaves->AddFile("a.sav", 300);
     fSaves->AddScreenshot("a.bmp", Qt::red, QSize(4, 4));
     fSaves->AddFile("b.sav", 100);
@@ -475,6 +479,9 @@ void tst_Delete::pipeIsDeleted()
 {
     // A named pipe called like a savegame is listed, and deleting it works as for any file.
     QFETCH(bool, useTrash);
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no named pipes in its folders");
+#endif
     fSaves->AddFile("a.sav", 100);
     const TNamedPipe pipe(Path("x.sav"));
     QVERIFY(pipe.Created());

@@ -19,7 +19,11 @@ void WriteFile(const QString &path, const QByteArray &bytes)
 
 bool IsRoot()
 {
+#ifdef Q_OS_WIN
+    return false;
+#else
     return geteuid() == 0;
+#endif
 }
 } // namespace
 
@@ -234,6 +238,9 @@ void tst_Options::writableProgramFolderWins()
 
 void tst_Options::readOnlyProgramFolderUsesPerUserFolder()
 {
+#ifdef Q_OS_WIN
+    QSKIP("A read-only flag does not stop writes into a folder on Windows");
+#endif
     if (IsRoot())
         QSKIP("root may write into any folder; scripts/test runs this as an ordinary user");
     QFile::setPermissions(fHome->ProgramDir(), QFile::ReadOwner | QFile::ExeOwner);
@@ -251,6 +258,9 @@ void tst_Options::readOnlyProgramFolderUsesPerUserFolder()
 
 void tst_Options::missingConfigFolderIsCreatedPrivate()
 {
+#ifdef Q_OS_WIN
+    QSKIP("A read-only flag does not stop writes into a folder on Windows");
+#endif
     if (IsRoot())
         QSKIP("root may write into any folder; scripts/test runs this as an ordinary user");
     QFile::setPermissions(fHome->ProgramDir(), QFile::ReadOwner | QFile::ExeOwner);
@@ -266,6 +276,9 @@ void tst_Options::missingConfigFolderIsCreatedPrivate()
 
 void tst_Options::missingPerUserParentIsReported()
 {
+#ifdef Q_OS_WIN
+    QSKIP("A read-only flag does not stop writes into a folder on Windows");
+#endif
     if (IsRoot())
         QSKIP("root may write into any folder; scripts/test runs this as an ordinary user");
     QFile::setPermissions(fHome->ProgramDir(), QFile::ReadOwner | QFile::ExeOwner);

@@ -460,10 +460,14 @@ void tst_SaveDetect::hostileFiles()
         qputenv("WINEPREFIX", "hidden/steamapps/compatdata/2/pfx");
     } else if (kind == "pipes") {
         // Reading a pipe would wait for a writer for ever.
+#ifdef Q_OS_WIN
+        QSKIP("Windows has no named pipes in its folders");
+#else
         for (const QString &path : {vdf, prefix + "/user.reg", heroic}) {
             QDir().mkpath(QFileInfo(path).path());
             QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
         }
+#endif
     } else if (kind == "loops") {
         Link(Home() + "/Games/a", Home() + "/Games/b");
         Link(Home() + "/Games/b", Home() + "/Games/a");
