@@ -611,8 +611,8 @@ void tst_Backup::faultChangesNothing()
     QFETCH(bool, existing);
     QFETCH(QString, named);
 #ifdef Q_OS_WIN
-    if (fault == faUnreadableSave || fault == faFolderNotWritable)
-        QSKIP("Permissions set with chmod bind nothing on Windows");
+    if (fault == faFolderNotWritable)
+        QSKIP("A read-only flag does not stop writes into a folder on Windows");
     if (fault == faDiskFull)
         QSKIP("Windows has no file size limit for a process to stand for a full disk");
 #else
@@ -645,14 +645,24 @@ void tst_Backup::faultChangesNothing()
     const QStringList saves = Snapshot(fSaves->Folder());
     const QStringList backups = Snapshot(fBackups);
     const QByteArray archiveBytes = FileContents(archive);
+#ifndef Q_OS_WIN
     if (fault == faUnreadableSave)
         QVERIFY(QFile::setPermissions(fSaves->Path("b.sav"), QFileDevice::Permissions()));
+#endif
     if (fault == faFolderNotWritable)
         QVERIFY(QFile::setPermissions(fBackups, QFile::ReadOwner | QFile::ExeOwner));
 
     TDialogAnswerer answerer({"OK", "Ok"});
     {
         std::optional<TFileSizeLimit> full;
+#ifdef Q_OS_WIN
+        // Windows's unreadable file: another program holds it open without sharing.
+        std::optional<TExclusiveFile> held;
+        if (fault == faUnreadableSave) {
+            held.emplace(fSaves->Path("b.sav"));
+            QVERIFY(held->Active());
+        }
+#endif
         if (fault == faDiskFull) {
             full.emplace(256 * 1024);
             QVERIFY(full->Active());
