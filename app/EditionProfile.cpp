@@ -6,7 +6,7 @@ TEditionProfile MakeProfile(int edition)
     const QString game = QStringLiteral("Corvane %1").arg(edition);
     TEditionProfile p;
     p.Edition = edition;
-    p.Caption = game + " savegame manager v0.8";
+    p.Caption = game + QStringLiteral(" savegame manager v" CORVANE_VERSION);
     p.GameName = game;
     p.FolderLabel = game + " savegame directory";
     p.MissingFolderMessage = "Unable to detect your " + game + " save directory, please manually select it";

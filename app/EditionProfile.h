@@ -2,7 +2,7 @@
 
 #include "units/UnitOptions.h"
 #include "units/UnitSaveDetect.h"
-#include "units/UnitSort.h"
+#include "units/UnitSortKeys.h"
 
 #include <QSize>
 #include <QString>

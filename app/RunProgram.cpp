@@ -24,5 +24,5 @@ int RunProgram(int argc, char **argv, const TEditionProfile &profile)
     QApplication app(argc, argv);
     SetUpApplication(profile);
     TEcranMain EcranMain(profile);
-    return RunMessageLoop(&EcranMain);
+    return RunMessageLoop([&EcranMain] { EcranMain.show(); });
 }

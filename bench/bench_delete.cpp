@@ -6,7 +6,7 @@
 #include "units/UnitOptions.h"
 
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 void DeleteChecked(benchmark::State &state)
@@ -32,7 +32,7 @@ void DeleteChecked(benchmark::State &state)
         window.findChild<QPushButton *>("ButtonDelete")->click();
 
         state.PauseTiming();
-        if (window.findChild<QTreeWidget *>("ListViewSave")->topLevelItemCount() != 0)
+        if (window.findChild<QTreeView *>("ListViewSave")->model()->rowCount() != 0)
             state.SkipWithError("savegames were left");
         QDir(gBenchHome->Path() + "/.local/share/Trash").removeRecursively();
         QDir(builder.Folder()).removeRecursively();

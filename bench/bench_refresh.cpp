@@ -6,7 +6,7 @@
 #include "units/UnitOptions.h"
 
 #include <QDirIterator>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 void BareScan(benchmark::State &state)
@@ -36,7 +36,7 @@ void RefreshSaveList(benchmark::State &state)
     window.show();
     for (auto _ : state)
         window.RefreshSaveList();
-    if (window.findChild<QTreeWidget *>("ListViewSave")->topLevelItemCount() != state.range(0))
+    if (window.findChild<QTreeView *>("ListViewSave")->model()->rowCount() != state.range(0))
         state.SkipWithError("the list does not hold every savegame");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

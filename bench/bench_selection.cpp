@@ -7,7 +7,7 @@
 
 #include <QHeaderView>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <memory>
 
@@ -21,12 +21,13 @@ struct TWindow
         AppOptions.Save2GameDir = BenchSaveFolder(count);
         Window->RefreshSaveList();
         Window->show();
-        List = Window->findChild<QTreeWidget *>("ListViewSave");
+        List = Window->findChild<QTreeView *>("ListViewSave");
     }
     QPushButton *Button(const char *name) const { return Window->findChild<QPushButton *>(name); }
+    QModelIndex Box(int row) const { return List->model()->index(row, 0); }
 
     std::unique_ptr<TEcranMain> Window;
-    QTreeWidget *List = nullptr;
+    QTreeView *List = nullptr;
 };
 
 void SelectAll(benchmark::State &state)
@@ -35,7 +36,7 @@ void SelectAll(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         w.Button("ButtonSelectInvert")->click(); // back to nothing checked
-        if (w.List->topLevelItem(0)->checkState(0) == Qt::Checked)
+        if (w.Box(0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
             w.Button("ButtonSelectInvert")->click();
         state.ResumeTiming();
         w.Button("ButtonSelectAll")->click();
@@ -53,10 +54,10 @@ void CheckClickWithAllChecked(benchmark::State &state)
 {
     TWindow w(int(state.range(0)));
     w.Button("ButtonSelectAll")->click();
-    QTreeWidgetItem *row = w.List->topLevelItem(w.List->topLevelItemCount() / 2);
+    const QModelIndex box = w.Box(w.List->model()->rowCount() / 2);
     for (auto _ : state) {
-        row->setCheckState(0, Qt::Unchecked); // two clicks: off and on again
-        row->setCheckState(0, Qt::Checked);
+        w.List->model()->setData(box, Qt::Unchecked, Qt::CheckStateRole); // two clicks: off and on again
+        w.List->model()->setData(box, Qt::Checked, Qt::CheckStateRole);
     }
     state.counters["clicks"] = benchmark::Counter(double(state.iterations() * 2));
 }

@@ -2,7 +2,7 @@
 #include "ui_EcranOptions.h"
 
 #include "units/UnitOptions.h"
-#include "units/UnitShell.h"
+#include "units/UnitFolderChooser.h"
 
 #include <QDir>
 #include <QFileInfo>

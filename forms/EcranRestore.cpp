@@ -2,26 +2,26 @@
 #include "ui_EcranRestore.h"
 
 #include "app/EditionProfile.h"
-#include "forms/EcranMessageProgress.h"
 #include "platform/AppContext.h"
 #include "platform/BackgroundTask.h"
 #include "platform/InputBlocker.h"
 #include "units/UnitDialogs.h"
-#include "units/UnitHelpers.h"
+#include "units/UnitProgressJob.h"
 #include "units/UnitRestore.h"
 #include "units/UnitScreenshots.h"
-#include "units/UnitSort.h"
+#include "units/UnitDateText.h"
+#include "units/UnitListRows.h"
+#include "units/UnitSaveListModel.h"
+#include "units/UnitSaveListView.h"
+#include "units/UnitSizeText.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
-#include <QProgressBar>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 
 namespace {
 const int InitialColumnWidth = 50;
@@ -31,33 +31,32 @@ const quint64 MaxPreviewBytes = 64 * 1000 * 1000;
 const int KeepNewer = 3;
 const int ReplaceNewer = 2;
 
-// Rows that cannot be checked draw as disabled, box and text, yet can still be
-// selected to show their screenshot.
-class TRestoreRowDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        if (!(index.siblingAtColumn(0).flags() & Qt::ItemIsUserCheckable))
-            option->state &= ~QStyle::State_Enabled;
-    }
-};
-
 QString Counted(int count, const QString &one, const QString &many)
 {
     return QString::number(count) + u' ' + (count == 1 ? one : many);
 }
 
-QString IgnoredNote(int count)
+// What the list leaves out, one line for each kind.
+QString LeftOutNote(const TArchivedSaves &contents)
 {
-    if (count == 0)
-        return QString();
-    return count == 1 ? QStringLiteral("1 other entry is not a savegame of this game and is not shown")
-                      : QStringLiteral("%1 other entries are not savegames of this game and are not shown").arg(count);
+    QStringList lines;
+    const int ignored = contents.Ignored;
+    if (ignored > 0)
+        lines
+            << (ignored == 1
+                    ? QStringLiteral("1 other entry is not a savegame of this game and is not shown")
+                    : QStringLiteral("%1 other entries are not savegames of this game and are not shown").arg(ignored));
+    const int encrypted = contents.Encrypted;
+    if (encrypted > 0)
+        lines << (encrypted == 1
+                      ? QStringLiteral("1 entry is protected by a password and is not shown")
+                      : QStringLiteral("%1 entries are protected by a password and are not shown").arg(encrypted));
+    return lines.join(u'\n');
+}
+
+QString Quoted(const QString &path)
+{
+    return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path));
 }
 } // namespace
 
@@ -72,23 +71,27 @@ TFormRestore::TFormRestore(const TEditionProfile &profile, const QString &saveFo
         delete ui->ImagePreview;
         ui->ImagePreview = nullptr;
     }
+    ui->LabelNoSaves->hide();
     ui->LabelIgnored->hide();
 
-    QTreeWidget *list = ui->ListViewRestore;
-    SetUpSaveList(list, fProfile.Columns + QStringList({QStringLiteral("In save folder")}));
-    list->setItemDelegate(new TRestoreRowDelegate(list));
+    TSaveListView *list = ui->ListViewRestore;
+    const QStringList columns = fProfile.Columns + QStringList({QStringLiteral("In save folder")});
+    QList<TSortKind> sortKinds;
+    for (int c = 0; c < columns.size(); ++c)
+        sortKinds << fProfile.SortKindOf(c);
+    list->SetColumns(columns, sortKinds);
     const QFontMetrics header = list->header()->fontMetrics();
-    for (int c = 0; c < list->columnCount(); ++c)
-        list->setColumnWidth(c,
-                             std::max(InitialColumnWidth, header.horizontalAdvance(list->headerItem()->text(c)) + 20));
+    for (int c = 0; c < columns.size(); ++c)
+        list->setColumnWidth(c, std::max(InitialColumnWidth, header.horizontalAdvance(columns.at(c)) + 20));
     // Wide enough for the list's columns beside the picture, or for the list alone.
     resize(fProfile.HasScreenshots ? QSize(1010, 460) : QSize(660, 420));
 
     connect(ui->ButtonRestoreSelected, &QPushButton::clicked, this, &TFormRestore::ButtonRestoreSelectedClick);
     connect(ui->ButtonClose, &QPushButton::clicked, this, &TFormRestore::reject);
     connect(list->header(), &QHeaderView::sectionClicked, this, &TFormRestore::ListViewRestoreColumnClick);
-    connect(list, &QTreeWidget::itemChanged, this, &TFormRestore::ListViewRestoreItemChecked);
-    connect(list, &QTreeWidget::itemSelectionChanged, this, &TFormRestore::ListViewRestoreSelectItem);
+    connect(list->Model(), &TSaveListModel::MarkChanged, this, &TFormRestore::ListViewRestoreItemChecked);
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TFormRestore::ListViewRestoreSelectItem);
 }
 
 TFormRestore::~TFormRestore() = default;
@@ -106,13 +109,22 @@ bool TFormRestore::Open(const QString &archivePath)
         return false;
     }
     fContents = ArchivedSavesOf(fArchive.Entries(), fProfile.FileMask, fProfile.HasScreenshots);
-    ui->LabelIgnored->setText(IgnoredNote(fContents.Ignored));
-    ui->LabelIgnored->setVisible(fContents.Ignored > 0);
+    // Nothing offered because nothing could be read: said at once, not at the restore.
+    if (fContents.Saves.isEmpty() && fContents.Encrypted > 0) {
+        ShowError(QStringLiteral("%1 is protected by a password; this program restores only archives without one")
+                      .arg(Quoted(archivePath)));
+        return false;
+    }
+    ui->LabelNoSaves->setText(
+        QStringLiteral("%1 holds no savegames of %2").arg(Quoted(archivePath), fProfile.GameName));
+    ui->LabelNoSaves->setVisible(fContents.Saves.isEmpty());
+    ui->LabelIgnored->setText(LeftOutNote(fContents));
+    ui->LabelIgnored->setVisible(!ui->LabelIgnored->text().isEmpty());
     RefreshRestoreList();
     FitToColumns();
-    QTreeWidget *list = ui->ListViewRestore;
-    if (list->topLevelItemCount() > 0)
-        list->setCurrentItem(list->topLevelItem(0));
+    TSaveListView *list = ui->ListViewRestore;
+    if (list->Model()->rowCount() > 0)
+        list->setCurrentIndex(list->Model()->index(0, 0));
     else
         ListViewRestoreSelectItem(); // the preview shows that there is none
     return true;
@@ -121,9 +133,9 @@ bool TFormRestore::Open(const QString &archivePath)
 void TFormRestore::FitToColumns()
 {
     // Every column in sight beside the picture, as far as the screen allows.
-    const QTreeWidget *list = ui->ListViewRestore;
+    const TSaveListView *list = ui->ListViewRestore;
     int columns = 0;
-    for (int c = 0; c < list->columnCount(); ++c)
+    for (int c = 0; c < list->Model()->columnCount(); ++c)
         columns += list->columnWidth(c);
     const QMargins margins = layout()->contentsMargins();
     int wanted = margins.left() + margins.right() + columns + 2 * list->frameWidth() +
@@ -153,56 +165,46 @@ void TFormRestore::RefreshRestoreList()
             {});
     }
 
-    QTreeWidget *list = ui->ListViewRestore;
-    const QList<QTreeWidgetItem *> selected = list->selectedItems();
-    const int selectedSave = selected.isEmpty() ? -1 : SaveIndexOf(selected.first());
-    list->setUpdatesEnabled(false);
-    list->clear();
+    TSaveListView *list = ui->ListViewRestore;
+    const QModelIndexList selected = list->selectionModel()->selectedIndexes();
+    const int selectedSave = selected.isEmpty() ? -1 : SaveIndexOf(selected.first().row());
     const TDateTimeFormat dateFormat = DateTimeFormat(AppLocale());
-    QList<QTreeWidgetItem *> rows;
+    QList<TSaveRow> rows;
     for (int row = 0; row < int(count); ++row) {
         const TZipEntry &save = fContents.Saves.at(row).Save;
-        int column = 0;
-        TSaveListItem *item = AddSaveRow(list, rows, row, column, save.Name, fProfile.NameColumn >= 0, save.Size,
-                                         save.Modified.toLocalTime(), dateFormat);
-        AddListCell(list, rows, row, column, FolderStatusText(fStatus.at(row)));
-        item->setData(0, Qt::UserRole, row);
+        TSaveRow item =
+            SaveRowOf(save.Name, fProfile.NameColumn >= 0, save.Size, save.Modified.toLocalTime(), dateFormat);
+        item.Cells << FolderStatusText(fStatus.at(row));
+        item.Tag = row;
         // This very file is there already: nothing to restore.
-        const bool same = fStatus.at(row) == fsSame;
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren |
-                       (same ? Qt::NoItemFlags : Qt::ItemIsUserCheckable));
+        item.Checkable = fStatus.at(row) != fsSame;
         const bool checked = fStatus.at(row) == fsAbsent || fStatus.at(row) == fsOlder;
-        item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+        item.Mark = checked ? Qt::Checked : Qt::Unchecked;
+        rows.append(std::move(item));
     }
-    list->addTopLevelItems(rows);
-    list->setUpdatesEnabled(true);
+    list->SetRows(std::move(rows));
+    list->WidenColumns(false);
     if (selectedSave >= 0)
-        list->setCurrentItem(list->topLevelItem(selectedSave));
-    ListViewRestoreItemChecked(nullptr, 0);
+        list->setCurrentIndex(list->Model()->index(selectedSave, 0));
+    ListViewRestoreItemChecked();
 }
 
-int TFormRestore::SaveIndexOf(const QTreeWidgetItem *item) const
+int TFormRestore::SaveIndexOf(int row) const
 {
-    return item ? item->data(0, Qt::UserRole).toInt() : -1;
+    return row >= 0 ? ui->ListViewRestore->Model()->Row(row).Tag : -1;
 }
 
-void TFormRestore::ListViewRestoreItemChecked(QTreeWidgetItem *, int column)
+void TFormRestore::ListViewRestoreItemChecked()
 {
-    if (column != 0)
-        return;
-    const QTreeWidget *list = ui->ListViewRestore;
-    bool any = false;
-    for (int i = 0; i < list->topLevelItemCount() && !any; ++i)
-        any = list->topLevelItem(i)->checkState(0) == Qt::Checked;
-    ui->ButtonRestoreSelected->setEnabled(any);
+    ui->ButtonRestoreSelected->setEnabled(!ui->ListViewRestore->Model()->CheckedRows().isEmpty());
 }
 
 void TFormRestore::ListViewRestoreSelectItem()
 {
     if (!ui->ImagePreview)
         return;
-    const QList<QTreeWidgetItem *> rows = ui->ListViewRestore->selectedItems();
-    const int save = rows.isEmpty() ? -1 : SaveIndexOf(rows.first());
+    const QModelIndexList cells = ui->ListViewRestore->selectionModel()->selectedIndexes();
+    const int save = cells.isEmpty() ? -1 : SaveIndexOf(cells.first().row());
     QImage picture;
     if (save >= 0 && fContents.Saves.at(save).Screenshot) {
         const TZipEntry &screenshot = *fContents.Saves.at(save).Screenshot;
@@ -219,22 +221,13 @@ void TFormRestore::ListViewRestoreSelectItem()
 
 void TFormRestore::ListViewRestoreColumnClick(int column)
 {
-    {
-        // The comparer reads the main list's directions; this list's own stand in while it sorts.
-        const QScopedValueRollback directions(SortReversed, fSortReversed);
-        SortSaveList(ui->ListViewRestore, column, fProfile.SortKindOf(column));
-    }
-    fSortReversed[size_t(column)] = !fSortReversed[size_t(column)];
+    ui->ListViewRestore->Model()->SortSaveList(column);
 }
 
 QList<TRestoreItem> TFormRestore::ChosenItems() const
 {
     QList<TRestoreItem> items;
-    const QTreeWidget *list = ui->ListViewRestore;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem *row = list->topLevelItem(i);
-        if (row->checkState(0) != Qt::Checked)
-            continue;
+    for (const int row : ui->ListViewRestore->Model()->CheckedRows()) {
         const int save = SaveIndexOf(row);
         if (fStatus.at(save) == fsNewer) {
             // Never over a newer savegame unasked; keeping it is the safe answer.
@@ -270,17 +263,7 @@ void TFormRestore::ButtonRestoreSelectedClick()
     }
 
     TRestoreJob job(fArchivePath, fSaveFolder, items, fProfile.HasScreenshots, fProfile.FileMask);
-    {
-        // The windows are disabled first, so the progress window opened over them is not.
-        const TInputBlocker blockThis(this), blockOwner(parentWidget());
-        TFormEcrMesProgress progress(this);
-        progress.ProgressBar1->setRange(0, int(items.size()));
-        progress.ButtonCancel->setEnabled(false);
-        progress.show();
-        RunInBackground([&job](const TStepReport &report) { return job.Run(report); },
-                        [&progress](int done) { progress.ProgressBar1->setValue(done); });
-        progress.hide();
-    }
+    RunWithProgress(this, int(items.size()), [&job](const TStepReport &report) { return job.Run(report); });
     if (job.Restored() > 0)
         emit SavesRestored();
     RefreshRestoreList();

@@ -5,10 +5,8 @@
 
 #include <QDialog>
 
-#include <array>
 #include <memory>
 
-class QTreeWidgetItem;
 struct TEditionProfile;
 struct TRestoreItem;
 
@@ -39,7 +37,7 @@ signals:
 private:
     void ButtonRestoreSelectedClick();
     void ListViewRestoreColumnClick(int column);
-    void ListViewRestoreItemChecked(QTreeWidgetItem *item, int column);
+    void ListViewRestoreItemChecked();
     void ListViewRestoreSelectItem();
 
     // Compares every savegame with the save folder, off the GUI thread, and lists
@@ -49,7 +47,8 @@ private:
     void FitToColumns();
     // The checked rows in list order, less the newer savegames that the player keeps.
     QList<TRestoreItem> ChosenItems() const;
-    int SaveIndexOf(const QTreeWidgetItem *item) const;
+    // The savegame of fContents that the row shows, -1 for no row.
+    int SaveIndexOf(int row) const;
 
     std::unique_ptr<Ui::TFormRestore> ui;
     const TEditionProfile &fProfile;
@@ -59,5 +58,4 @@ private:
     TArchivedSaves fContents;
     QList<TFolderStatus> fStatus; // per savegame of fContents
     QList<TFolderFile> fSeen;
-    std::array<bool, 8> fSortReversed = {}; // this list's own sort directions
 };

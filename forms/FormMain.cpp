@@ -1,40 +1,44 @@
 #include "forms/FormMain.h"
 #include "ui_FormMain.h"
 
-#include "forms/EcranMessageProgress.h"
 #include "forms/EcranOptions.h"
 #include "forms/EcranRestore.h"
 #include "platform/AppContext.h"
 #include "platform/ErrorReport.h"
+#include "platform/FolderFileSizes.h"
 #include "platform/InputBlocker.h"
 #include "platform/RegularFile.h"
 #include "units/UnitBackup.h"
 #include "units/UnitRestore.h"
+#include "units/UnitSaveScan.h"
 #include "units/UnitDeleteSaves.h"
 #include "units/UnitDialogs.h"
 #include "units/UnitFormScale.h"
-#include "units/UnitHelpers.h"
 #include "units/UnitOptions.h"
+#include "units/UnitProgressJob.h"
 #include "units/UnitScreenshots.h"
-#include "units/UnitShell.h"
-#include "units/UnitSort.h"
+#include "platform/UserFolders.h"
+#include "units/UnitDateText.h"
+#include "units/UnitFolderChooser.h"
+#include "units/UnitListRows.h"
+#include "units/UnitPaths.h"
+#include "units/UnitSaveListModel.h"
+#include "units/UnitSaveListView.h"
+#include "units/UnitSaveName.h"
+#include "units/UnitSizeText.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QImageReader>
-#include <QMouseEvent>
-#include <QProgressBar>
-#include <QScopedValueRollback>
+#include <QLayout>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
-#include <QStyleOptionViewItem>
 
 namespace {
 const int InitialColumnWidth = 50;
@@ -43,6 +47,11 @@ const QSize PreviewSize(640, 360);
 // A typical savegame's size and time, for the width a typical row needs.
 const qint64 TypicalSaveBytes = 999'999;
 const QDateTime TypicalSaveTime(QDate(2026, 12, 28), QTime(23, 58, 58));
+
+bool ShiftHeld()
+{
+    return QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
+}
 } // namespace
 
 TEcranMain::TEcranMain(const TEditionProfile &profile, QWidget *parent)
@@ -59,14 +68,21 @@ TEcranMain::TEcranMain(const TEditionProfile &profile, QWidget *parent)
         ui->img1 = nullptr;
     }
 
-    QTreeWidget *list = ui->ListViewSave;
-    SetUpSaveList(list, fProfile.Columns);
+    TSaveListView *list = ui->ListViewSave;
+    QList<TSortKind> sortKinds;
+    for (int c = 0; c < fProfile.Columns.size(); ++c)
+        sortKinds << fProfile.SortKindOf(c);
+    list->SetColumns(fProfile.Columns, sortKinds);
+    list->SetBoxClickMarksOnly(true);
+    list->SetRefusesSelectionWhileDisabled(true);
     for (int c = 0; c < fProfile.Columns.size(); ++c)
         list->setColumnWidth(c, InitialColumnWidth);
 
     ScaleToFont();
     if (const QScreen *s = screen())
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), s->availableGeometry()));
+    // The list takes its start width now, which the first listing's columns keep to.
+    layout()->activate();
 
     connect(ui->ButtonExit, &QPushButton::clicked, this, &TEcranMain::ButtonExitClick);
     connect(ui->ButtonRefresh, &QPushButton::clicked, this, &TEcranMain::ButtonRefreshClick);
@@ -78,10 +94,8 @@ TEcranMain::TEcranMain(const TEditionProfile &profile, QWidget *parent)
     connect(ui->ButtonSelectAll, &QPushButton::clicked, this, &TEcranMain::ButtonSelectAllClick);
     connect(ui->ButtonSelectInvert, &QPushButton::clicked, this, &TEcranMain::ButtonSelectInvertClick);
     connect(list->header(), &QHeaderView::sectionClicked, this, &TEcranMain::ListViewSaveColumnClick);
-    connect(list, &QTreeWidget::itemChanged, this, &TEcranMain::ListViewSaveItemChecked);
-    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &TEcranMain::ListViewSaveSelectionChanged);
-    list->viewport()->installEventFilter(this);
+    connect(list->Model(), &TSaveListModel::MarkChanged, this, &TEcranMain::ListViewSaveItemChecked);
+    connect(list, &TSaveListView::RowSelected, this, &TEcranMain::ListViewSaveSelectItem);
     AddShortcuts();
 
     FormCreate();
@@ -94,7 +108,7 @@ void TEcranMain::ScaleToFont()
     // The window was drawn for 8-point Tahoma. With a wider font each designed length
     // grows by as much, and the list at least so far that a typical row shows every
     // column whole; the preview keeps the screenshot's own size.
-    QTreeWidget *list = ui->ListViewSave;
+    TSaveListView *list = ui->ListViewSave;
     const QMargins margins = ui->LayoutWindow->contentsMargins();
     const int middleSpacing = ui->LayoutMiddle->spacing();
     const int preview = fProfile.HasScreenshots ? PreviewSize.width() : 0;
@@ -155,8 +169,7 @@ void TEcranMain::AddShortcuts()
 
 void TEcranMain::FormCreate()
 {
-    LoadOptions();
-    fPreviousItem = -1;
+    ReportSettingsProblems(LoadOptions());
     setWindowTitle(fProfile.Caption);
     if (fProfile.HasScreenshots && !LoadPreview(NoPreviewFile()))
         return;
@@ -179,7 +192,10 @@ void TEcranMain::closeEvent(QCloseEvent *event)
     // The window stays open when the settings cannot be written, so the player
     // can make room or fix the folder and close again without losing them.
     QString error;
-    if (!SaveOptions(&error)) {
+    QStringList problems;
+    const bool saved = SaveOptions(&error, &problems);
+    ReportSettingsProblems(problems);
+    if (!saved) {
         ReportPlatformError(this, error);
         event->ignore();
         return;
@@ -225,232 +241,108 @@ bool TEcranMain::LoadPreview(const QString &path)
 
 void TEcranMain::RefreshSaveList()
 {
-    fPreviousItem = -1;
-    QTreeWidget *list = ui->ListViewSave;
-    list->setUpdatesEnabled(false);
-    fCheckBoxPressed = nullptr;
-    list->clear();
-
+    TSaveListView *list = ui->ListViewSave;
     const QString folder = SaveGameDir();
     fListedFolder = folder;
     const TDateTimeFormat dateFormat = DateTimeFormat(AppLocale());
-    QList<QTreeWidgetItem *> rows;
+    QList<TSaveRow> rows;
     quint64 total = 0;
-    int row = 0;
-    QDirIterator search(IncludeTrailingPathDelimiter(folder), {fProfile.FileMask},
-                        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (search.hasNext()) {
-        search.next();
-        const QFileInfo info = search.fileInfo();
-        if (IsPlainFolder(info))
-            continue;
-        // The listing read the size already: a folder, or a link to nothing, counts 0.
-        const quint64 size = info.isDir() ? 0 : quint64(info.size());
-        int column = 0;
-        AddSaveRow(list, rows, row, column, info.fileName(), fProfile.NameColumn >= 0, size, info.lastModified(),
-                   dateFormat);
-        total += size;
-        ++row;
-    }
-    for (QTreeWidgetItem *item : std::as_const(rows)) {
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemNeverHasChildren);
-        item->setCheckState(0, Qt::Unchecked);
-    }
-    list->addTopLevelItems(rows);
-    list->setUpdatesEnabled(true);
+    for (const TSaveEntry &entry : ScanSaveFolder(folder, fProfile.FileMask, &total))
+        rows.append(SaveRowOf(entry.FileName, fProfile.NameColumn >= 0, entry.Size, entry.Modified, dateFormat));
+    const qsizetype count = rows.size();
+    list->SetRows(std::move(rows));
+    // At start the window is as wide as a typical row needs: a longer name gives up its
+    // middle rather than push the other columns out of sight.
+    list->WidenColumns(!fListedOnce);
+    fListedOnce = true;
     ui->LabelTotalSize->setText(FormatSize(qint64(total), 1));
 
     // Every new row comes unchecked, so the selected total and the operation buttons
     // end as the check handler would leave them after the last row: computed once here.
-    if (!rows.isEmpty()) {
+    if (count > 0) {
         ui->LabelSelectedSize->setText(FormatSize(0, 1));
         ui->ButtonDelete->setEnabled(false);
         ui->ButtonBackup->setEnabled(false);
-        fPreviousItem = int(rows.size()) - 1;
+        list->Model()->SetPreviousRow(int(count) - 1);
     }
+}
+
+int TEcranMain::PreviousItem() const
+{
+    return ui->ListViewSave->Model()->PreviousRow();
 }
 
 void TEcranMain::ListViewSaveColumnClick(int column)
 {
-    SortSaveList(ui->ListViewSave, column, fProfile.SortKindOf(column));
-    SortReversed[size_t(column)] = !SortReversed[size_t(column)];
+    ui->ListViewSave->Model()->SortSaveList(column);
 }
 
-void TEcranMain::ListViewSaveItemChecked(QTreeWidgetItem *item, int column)
+void TEcranMain::ListViewSaveItemChecked(int row)
 {
-    if (column != 0 || fHoldCheckReports)
-        return;
-    const int row = ui->ListViewSave->indexOfTopLevelItem(item);
-    ApplyShiftRange(row);
+    TSaveListModel *rows = ui->ListViewSave->Model();
+    if (ShiftHeld())
+        rows->CheckRangeFromPrevious(row); // accounted for below with this row's mark
     UpdateSelectedSize();
-    fPreviousItem = row;
+    rows->SetPreviousRow(row);
 }
 
-void TEcranMain::ListViewSaveSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+void TEcranMain::ListViewSaveSelectItem(int row)
 {
-    if (!isEnabled()) {
-        // Busy: a screen reader may still select rows of the disabled list, without
-        // any input event. The change is undone, so no mark follows it.
-        if (fUndoingSelection)
-            return;
-        const QScopedValueRollback undoing(fUndoingSelection, true);
-        QItemSelectionModel *selection = ui->ListViewSave->selectionModel();
-        selection->select(selected, QItemSelectionModel::Deselect);
-        selection->select(deselected, QItemSelectionModel::Select);
-        return;
-    }
-    // Only a row gaining the selection counts; losing it is no event of ours.
-    const QList<QTreeWidgetItem *> rows = ui->ListViewSave->selectedItems();
-    if (selected.isEmpty() || rows.isEmpty())
-        return;
-    ListViewSaveSelectItem(rows.first());
-}
-
-void TEcranMain::ListViewSaveSelectItem(QTreeWidgetItem *item)
-{
-    const int row = ui->ListViewSave->indexOfTopLevelItem(item);
+    TSaveListModel *rows = ui->ListViewSave->Model();
     if (AppOptions.isCheckOnSelect)
-        item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-    if (ApplyShiftRange(row))
+        rows->ToggleMark(row);
+    if (ShiftHeld() && rows->CheckRangeFromPrevious(row))
         UpdateSelectedSize();
     if (fProfile.HasScreenshots) {
-        const QString screenshot = FindScreenshot(item->text(0));
+        const QString screenshot = FindScreenshot(rows->Row(row).Cells.value(0));
         const QString picture = screenshot.isEmpty() ? NoPreviewFile() : JoinPath(fListedFolder, screenshot);
         if (!LoadPreview(picture))
             return;
     }
-    fPreviousItem = row;
+    rows->SetPreviousRow(row);
 }
 
 void TEcranMain::ButtonSelectAllClick()
 {
-    QTreeWidget *list = ui->ListViewSave;
-    const int changed = SetMarks(0, list->topLevelItemCount() - 1, [](Qt::CheckState) { return Qt::Checked; });
+    TSaveListModel *rows = ui->ListViewSave->Model();
+    const int changed = rows->SetMarks(0, rows->rowCount() - 1, TMarkChange::Check);
     if (changed < 0)
         return;
     UpdateSelectedSize();
-    fPreviousItem = changed;
+    rows->SetPreviousRow(changed);
 }
 
 void TEcranMain::ButtonSelectInvertClick()
 {
-    QTreeWidget *list = ui->ListViewSave;
-    const int changed = SetMarks(0, list->topLevelItemCount() - 1, [](Qt::CheckState state) {
-        return state == Qt::Checked ? Qt::Unchecked : Qt::Checked;
-    });
+    TSaveListModel *rows = ui->ListViewSave->Model();
+    const int changed = rows->SetMarks(0, rows->rowCount() - 1, TMarkChange::Invert);
     if (changed < 0)
         return;
     UpdateSelectedSize();
-    fPreviousItem = changed;
-}
-
-bool TEcranMain::ApplyShiftRange(int row)
-{
-    if (!(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier) || fPreviousItem == -1 || row < 0)
-        return false;
-    // Marks set here report nothing; the caller recomputes the total once.
-    return SetMarks(std::min(fPreviousItem, row), std::max(fPreviousItem, row),
-                    [](Qt::CheckState) { return Qt::Checked; }) >= 0;
-}
-
-template <typename Mark>
-int TEcranMain::SetMarks(int first, int last, Mark mark)
-{
-    QTreeWidget *list = ui->ListViewSave;
-    const QScopedValueRollback hold(fHoldCheckReports, true);
-    list->setUpdatesEnabled(false);
-    int changed = -1;
-    for (int i = first; i <= last; ++i) {
-        QTreeWidgetItem *item = list->topLevelItem(i);
-        const Qt::CheckState state = mark(item->checkState(0));
-        if (state != item->checkState(0)) {
-            item->setCheckState(0, state);
-            changed = i;
-        }
-    }
-    list->setUpdatesEnabled(true);
-    return changed;
+    rows->SetPreviousRow(changed);
 }
 
 void TEcranMain::UpdateSelectedSize()
 {
     // Sizes are read from the disk on every change, so the total is that of the files as they are now.
-    QTreeWidget *list = ui->ListViewSave;
-    const QString &folder = fListedFolder;
-    quint64 total = 0;
-    int count = 0;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem *item = list->topLevelItem(i);
-        if (item->checkState(0) != Qt::Checked)
-            continue;
-        total += FileSizeOf(JoinPath(folder, item->text(0)));
-        ++count;
-    }
-    ui->LabelSelectedSize->setText(FormatSize(qint64(total), 1));
-    ui->ButtonDelete->setEnabled(count > 0);
-    ui->ButtonBackup->setEnabled(count > 0);
+    const QStringList checked = CheckedSaveNames();
+    ui->LabelSelectedSize->setText(FormatSize(qint64(TotalFileSize(fListedFolder, checked)), 1));
+    ui->ButtonDelete->setEnabled(!checked.isEmpty());
+    ui->ButtonBackup->setEnabled(!checked.isEmpty());
 }
 
 QStringList TEcranMain::CheckedSaveNames() const
 {
     QStringList names;
-    const QTreeWidget *list = ui->ListViewSave;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        if (list->topLevelItem(i)->checkState(0) == Qt::Checked)
-            names << list->topLevelItem(i)->text(0);
+    for (const TSaveRow &row : ui->ListViewSave->Model()->Rows())
+        if (row.Mark == Qt::Checked)
+            names << row.Cells.value(0);
     return names;
 }
 
 QString TEcranMain::FindScreenshot(const QString &saveName) const
 {
     return FindScreenshotIn(fListedFolder, saveName, fProfile.FileMask);
-}
-
-bool TEcranMain::eventFilter(QObject *watched, QEvent *event)
-{
-    // A click on a row's check box only toggles the mark and leaves the selection
-    // alone; were the row selected too, check-on-select would undo the click.
-    // A disabled window's filters still see its mouse events: while busy they pass
-    // on to the list, which drops them.
-    QTreeWidget *list = ui->ListViewSave;
-    const QEvent::Type type = event->type();
-    if (watched != list->viewport() || !isEnabled() ||
-        (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease))
-        return QWidget::eventFilter(watched, event);
-    const auto *mouse = static_cast<QMouseEvent *>(event);
-    if (mouse->button() != Qt::LeftButton)
-        return QWidget::eventFilter(watched, event);
-    const QPoint pos = mouse->position().toPoint();
-    QTreeWidgetItem *item = IsOnCheckBox(pos) ? list->itemAt(pos) : nullptr;
-    if (type == QEvent::MouseButtonRelease) {
-        const bool ours = fCheckBoxPressed != nullptr;
-        if (item && item == fCheckBoxPressed)
-            item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-        fCheckBoxPressed = nullptr;
-        return ours;
-    }
-    if (!item)
-        return QWidget::eventFilter(watched, event);
-    fCheckBoxPressed = item;
-    list->setFocus(Qt::MouseFocusReason);
-    return true;
-}
-
-bool TEcranMain::IsOnCheckBox(const QPoint &viewportPos) const
-{
-    const QTreeWidget *list = ui->ListViewSave;
-    const QTreeWidgetItem *item = list->itemAt(viewportPos);
-    if (!item || list->columnAt(viewportPos.x()) != 0)
-        return false;
-    QStyleOptionViewItem option;
-    option.initFrom(list);
-    option.rect = list->visualItemRect(item);
-    option.rect.setLeft(list->header()->sectionViewportPosition(0));
-    option.rect.setWidth(list->columnWidth(0));
-    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    option.text = item->text(0);
-    const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
-    return box.contains(viewportPos);
 }
 
 void TEcranMain::ButtonBrowseClick()
@@ -517,27 +409,19 @@ void TEcranMain::ButtonBackupClick()
 
     const QList<TBackupItem> items =
         SaveGameFilesOf(fListedFolder, CheckedSaveNames(), fProfile.HasScreenshots, fProfile.FileMask);
-    bool succeeded = false;
     bool removed = false;
-    QString error;
-    {
-        // Busy before the progress window is made, so that window is not disabled with this one.
-        const TInputBlocker blocker(this);
-        TFormEcrMesProgress progress(this);
-        progress.ProgressBar1->setRange(0, int(items.size()));
-        progress.ButtonCancel->setEnabled(false);
-        progress.show();
-        TBackupJob job(path, items);
-        succeeded = RunInBackground(job, [&progress](int done) { progress.ProgressBar1->setValue(done); });
-        error = job.Error();
-        // Only an archive that was written, closed and read back lets the savegames go, and
-        // exactly the files it holds: nothing is looked up again in the folder.
-        removed = succeeded && !AppOptions.isBackupNonDelete;
-        if (removed)
-            RemoveSaveGameFiles(items,
-                                [this](const QString &save, const QString &reason) { WarnNotRemoved(save, reason); });
-        progress.hide();
-    }
+    TBackupJob job(path, items);
+    const bool succeeded = RunWithProgress(
+        this, int(items.size()), [&job](const TStepReport &report) { return job.Run(report); },
+        [&](bool written) {
+            // Only an archive that was written, closed and read back lets the savegames go, and
+            // exactly the files it holds: nothing is looked up again in the folder.
+            removed = written && !AppOptions.isBackupNonDelete;
+            if (removed)
+                RemoveSaveGameFiles(
+                    items, [this](const QString &save, const QString &reason) { WarnNotRemoved(save, reason); });
+        });
+    const QString error = job.Error();
     if (removed)
         RefreshSaveList();
     if (succeeded) {

@@ -4,9 +4,6 @@
 
 #include <QWidget>
 
-class QItemSelection;
-class QTreeWidgetItem;
-
 #include <memory>
 
 namespace Ui {
@@ -32,11 +29,11 @@ public:
     const TEditionProfile &Profile() const { return fProfile; }
     // How much the designed lengths grew for the window's font.
     double DesignScale() const { return fDesignScale; }
-    int PreviousItem() const { return fPreviousItem; }
+    // The row that the player marked or selected last, -1 for none.
+    int PreviousItem() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Grows the designed sizes for the window's font; see the definition.
@@ -53,24 +50,15 @@ private:
     void ButtonSelectAllClick();
     void ButtonSelectInvertClick();
     void ListViewSaveColumnClick(int column);
-    void ListViewSaveItemChecked(QTreeWidgetItem *item, int column);
-    void ListViewSaveSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
-    void ListViewSaveSelectItem(QTreeWidgetItem *item);
+    void ListViewSaveItemChecked(int row);
+    void ListViewSaveSelectItem(int row);
 
-    // With Shift held and a previous row, checks every row between it and this one;
-    // true when a mark changed.
-    bool ApplyShiftRange(int row);
-    // Sets the marks of rows first..last by code, without a check report per row.
-    // Returns the index of the last row whose mark changed, -1 for none.
-    template <typename Mark>
-    int SetMarks(int first, int last, Mark mark);
     // The selected total from the files on disk now, and the operation buttons with it.
     void UpdateSelectedSize();
     // The captions of the checked rows, in list order.
     QStringList CheckedSaveNames() const;
     // The file name of the savegame's screenshot, empty when it has none.
     QString FindScreenshot(const QString &saveName) const;
-    bool IsOnCheckBox(const QPoint &viewportPos) const;
 
     // Tells the player that a savegame stayed, with the system's reason.
     void WarnNotRemoved(const QString &saveName, const QString &reason);
@@ -83,9 +71,6 @@ private:
     std::unique_ptr<Ui::TEcranMain> ui;
     const TEditionProfile &fProfile;
     double fDesignScale = 1.0;
-    int fPreviousItem = -1;
-    QString fListedFolder;                       // the folder whose savegames the list shows
-    bool fHoldCheckReports = false;              // marks set in bulk are accounted for once, afterwards
-    bool fUndoingSelection = false;              // a selection change refused while busy is being undone
-    QTreeWidgetItem *fCheckBoxPressed = nullptr; // the row whose check box the mouse went down on
+    QString fListedFolder;    // the folder whose savegames the list shows
+    bool fListedOnce = false; // the first listing keeps every column in sight
 };

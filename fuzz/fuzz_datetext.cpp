@@ -2,8 +2,7 @@
 // second, and any other text is read without harm.
 #include "fuzz/FuzzCheck.h"
 #include "platform/AppContext.h"
-#include "units/UnitHelpers.h"
-#include "units/UnitSort.h"
+#include "units/UnitDateText.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -1,13 +1,12 @@
 #include "platform/AppContext.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QStorageInfo>
 #include <QThread>
 #include <QTimer>
-#include <QWidget>
 
 namespace {
 QString gProgramDirOverride;
@@ -100,15 +99,15 @@ void RequestTerminate()
         QMetaObject::invokeMethod(QCoreApplication::instance(), &ExitFromMessageLoop, Qt::QueuedConnection);
 }
 
-int RunMessageLoop(QWidget *mainWindow)
+int RunMessageLoop(const std::function<void()> &showMainWindow)
 {
     // However many dialogs ran during start-up, a request made then ends the program
     // here, before the main window shows and without its close handler saving.
     if (gTerminateRequested)
         return 1;
-    mainWindow->show();
+    showMainWindow();
     gMessageLoopRunning = true;
-    const int code = QApplication::exec();
+    const int code = QCoreApplication::exec();
     gMessageLoopRunning = false;
     return code;
 }

@@ -6,8 +6,6 @@
 
 #include <functional>
 
-class QWidget;
-
 // What the program reads from the platform it runs on: its own folder, the
 // regional settings taken at start, and the way to ask it to end. Tests
 // replace each of them.
@@ -43,7 +41,7 @@ bool TerminateRequested();
 void SetTerminateHandlerForTesting(std::function<void()> handler); // null restores the real one
 void ResetTerminateRequest();
 
-// Shows the main window and runs the message loop until the program ends; returns
-// the exit code. After a request to terminate during start-up it shows nothing and
-// returns 1 at once.
-int RunMessageLoop(QWidget *mainWindow);
+// Shows the main window (showMainWindow) and runs the message loop until the program
+// ends; returns the exit code. After a request to terminate during start-up it shows
+// nothing and returns 1 at once.
+int RunMessageLoop(const std::function<void()> &showMainWindow);

@@ -5,20 +5,13 @@
 #include <QDir>
 #include <QFile>
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <algorithm>
 #include <new>
 
 namespace {
 const qint64 PieceSize = 1 << 20;
-
-// Deflate as ZIP writers call it: level 9, a raw stream with the full window, the most memory.
-bool InitStream(z_stream *stream)
-{
-    *stream = {};
-    return deflateInit2(stream, 9, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY) == Z_OK;
-}
 
 QString OutOfMemory(const QString &path)
 {
@@ -40,7 +33,7 @@ TDeflateWorkers::~TDeflateWorkers()
 
 int TDeflateWorkers::Add(const QString &path, qint64 size)
 {
-    fFiles.push_back({path, size, TState::Waiting, {}, {}});
+    fFiles.push_back({path, size, TState::Waiting, {}, {}, 0});
     return int(fFiles.size()) - 1;
 }
 
@@ -59,15 +52,14 @@ bool TDeflateWorkers::Admitted() const
     if (fNext >= int(fFiles.size()))
         return false;
     // The oldest file not released always goes, so the writer never waits for nothing.
+    // While it is compressed a file holds its bytes and the room for its stream.
     return fInFlight == 0 ||
-           (fInFlight < fMaxInFlight && fInFlightBytes + fFiles[std::size_t(fNext)].Size <= MemoryBudget);
+           (fInFlight < fMaxInFlight && fHeldBytes + 2 * fFiles[std::size_t(fNext)].Size <= MemoryBudget);
 }
 
 void TDeflateWorkers::Work()
 {
-    z_stream stream;
-    const bool ready = InitStream(&stream);
-    QByteArray piece(PieceSize, Qt::Uninitialized);
+    libdeflate_compressor *compressor = libdeflate_alloc_compressor(Level);
     std::unique_lock lock(fLock);
     for (;;) {
         fChanged.wait(lock, [this] {
@@ -81,15 +73,16 @@ void TDeflateWorkers::Work()
         const int number = fNext++;
         TFile &file = fFiles[std::size_t(number)];
         file.State = TState::Running;
+        file.Held = 2 * file.Size;
         ++fInFlight;
-        fInFlightBytes += file.Size;
+        fHeldBytes += file.Held;
         ++fRunning;
         lock.unlock();
         QString error;
         bool compressed = false;
         try {
-            if (ready)
-                compressed = Compress(file, piece, &stream, &error);
+            if (compressor)
+                compressed = Compress(file, compressor, &error);
             else
                 error = OutOfMemory(file.Path);
         } catch (const std::bad_alloc &) {
@@ -100,8 +93,12 @@ void TDeflateWorkers::Work()
             fFinished(number);
         lock.lock();
         --fRunning;
-        if (!compressed || file.State == TState::Released) // failed, or let go of by the writer while it ran
-            file.Result.Data = QByteArray();
+        if (!compressed || file.State == TState::Released) { // failed, or let go of by the writer while it ran
+            LetGo(file);
+        } else {
+            fHeldBytes += file.Result.Data.size() - file.Held;
+            file.Held = file.Result.Data.size();
+        }
         if (file.State != TState::Released)
             file.State = compressed ? TState::Done : TState::Failed;
         if (!error.isEmpty()) {
@@ -111,67 +108,68 @@ void TDeflateWorkers::Work()
         fChanged.notify_all();
     }
     lock.unlock();
-    if (ready)
-        deflateEnd(&stream);
+    libdeflate_free_compressor(compressor);
 }
 
-bool TDeflateWorkers::Compress(TFile &file, QByteArray &piece, void *state, QString *error)
+bool TDeflateWorkers::Compress(TFile &file, libdeflate_compressor *compressor, QString *error)
 {
-    auto *stream = static_cast<z_stream *>(state);
     if (fBeforeRead)
         fBeforeRead(file.Path);
     const std::unique_ptr<QFile> input = OpenRegularFile(file.Path, error);
     if (!input)
         return false;
-    deflateReset(stream);
-    TResult &result = file.Result;
-    // Room for the whole stream; what is left over is given back at the end.
-    result.Data.resize(qsizetype(deflateBound(stream, uLong(file.Size))));
-    stream->next_out = reinterpret_cast<Bytef *>(result.Data.data());
-    stream->avail_out = uInt(result.Data.size());
-    uLong crc = crc32(0L, Z_NULL, 0);
+    // The whole file, for libdeflate compresses a buffer at once; read in pieces, so that
+    // a stop is seen between them. One byte more than expected shows a file that grew.
+    QByteArray bytes(file.Size + 1, Qt::Uninitialized);
+    quint32 crc = 0;
     qint64 total = 0;
-    int status = Z_OK;
-    while (status != Z_STREAM_END) {
+    for (;;) {
         if (fStop)
             return false;
-        // One byte more than expected shows a file that grew.
-        const qint64 n = input->read(piece.data(), std::min<qint64>(piece.size(), file.Size + 1 - total));
+        const qint64 n = input->read(bytes.data() + total, std::min(PieceSize, file.Size + 1 - total));
         if (n < 0) {
             *error =
                 QStringLiteral("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(file.Path), input->errorString());
             return false;
         }
+        // The checksum of exactly the bytes that go into the stream.
+        crc = libdeflate_crc32(crc, bytes.constData() + total, std::size_t(n));
         total += n;
         if (total > file.Size || (n == 0 && total != file.Size)) {
             *error = QStringLiteral("\"%1\" changed while it was archived").arg(QDir::toNativeSeparators(file.Path));
             return false;
         }
-        // The checksum of exactly the bytes that go into the stream.
-        crc = crc32(crc, reinterpret_cast<const Bytef *>(piece.constData()), uInt(n));
-        stream->next_in = reinterpret_cast<Bytef *>(piece.data());
-        stream->avail_in = uInt(n);
-        const int flush = n == 0 ? Z_FINISH : Z_NO_FLUSH;
-        do {
-            if (stream->avail_out == 0) {
-                // deflateBound leaves room enough for these flushes; should it not, grow.
-                const qsizetype used = result.Data.size();
-                result.Data.resize(used + PieceSize);
-                stream->next_out = reinterpret_cast<Bytef *>(result.Data.data() + used);
-                stream->avail_out = uInt(PieceSize);
-            }
-            status = deflate(stream, flush);
-        } while (status == Z_OK && (stream->avail_in > 0 || flush == Z_FINISH));
-        if (status != Z_OK && status != Z_STREAM_END) {
-            *error = QStringLiteral("Cannot compress \"%1\"").arg(QDir::toNativeSeparators(file.Path));
-            return false;
-        }
+        if (n == 0)
+            break;
     }
-    result.Data.resize(qsizetype(stream->total_out));
-    result.Data.squeeze();
+    bytes.truncate(total);
+    TResult &result = file.Result;
     result.Size = quint64(total);
-    result.Crc = quint32(crc);
+    result.Crc = crc;
+    // Room for a stream shorter than the file only: a file that does not shrink is
+    // stored as it is, as zip does, and libdeflate says so by finding no room.
+    QByteArray stream(std::max<qint64>(total - 1, 0), Qt::Uninitialized);
+    const std::size_t length = libdeflate_deflate_compress(compressor, bytes.constData(), std::size_t(total),
+                                                           stream.data(), std::size_t(stream.size()));
+    if (length == 0) {
+        stream = QByteArray();
+        result.Data = std::move(bytes);
+        result.Stored = true;
+        return true;
+    }
+    // The file's bytes go before the stream is trimmed to its length, which copies it.
+    bytes = QByteArray();
+    stream.truncate(qsizetype(length));
+    stream.squeeze();
+    result.Data = std::move(stream);
     return true;
+}
+
+void TDeflateWorkers::LetGo(TFile &file)
+{
+    file.Result.Data = QByteArray();
+    fHeldBytes -= file.Held;
+    file.Held = 0;
 }
 
 bool TDeflateWorkers::Wait(int file, QString *error)
@@ -205,10 +203,9 @@ void TDeflateWorkers::Release(int file)
     }
     // A file still running keeps its data until its worker lets go of it.
     if (released.State != TState::Running)
-        released.Result.Data = QByteArray();
+        LetGo(released);
     released.State = TState::Released;
     --fInFlight;
-    fInFlightBytes -= released.Size;
     fChanged.notify_all();
 }
 

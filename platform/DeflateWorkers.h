@@ -10,14 +10,18 @@
 #include <thread>
 #include <vector>
 
+struct libdeflate_compressor;
+
 // Compresses files into raw Deflate streams on worker threads, so that the files of
 // one archive are compressed side by side while the archive is written one entry
-// after the other. The stream is zlib's at level 9 with the window and memory that
-// ZIP writers use, so it is the very data a single-threaded writer would store.
+// after the other. The stream is libdeflate's at Level, made from the whole file at
+// once; it depends on the file's bytes alone, never on the thread or the timing. A
+// file whose stream would not be shorter than the file is kept as it is, to be stored.
 //
 // Files are taken in the order they were added, and only a few ahead of the oldest
 // one the writer has not yet released: whatever the files hold, at most a few per
-// worker and about MemoryBudget bytes of them are in memory at once. A file is read
+// worker and about MemoryBudget bytes of them are in memory at once (a file being
+// compressed counts twice, its bytes and the room for its stream). A file is read
 // in pieces, opened as a regular file only (see RegularFile.h); a file whose size
 // differs from the size it had when it was added fails. After the first failure the
 // workers stop taking files, and Wait() reports it.
@@ -26,14 +30,22 @@ class TDeflateWorkers
 public:
     // Larger files are for the writer's own streaming compression, not for the workers.
     static constexpr qint64 LargestFile = 32 * 1024 * 1024;
-    // How many bytes of files may be taken and not yet released.
+    // How many bytes the files taken and not yet released may hold.
     static constexpr qint64 MemoryBudget = 64 * 1024 * 1024;
+    // libdeflate's level (1 fastest ... 12 smallest). With 8, on two cores, the whole
+    // backup (reading back included) of bench_backup's savegames takes about 0.4 of
+    // zip -9's time, into 0.5 to 4 % less than zip's size. 7 is faster still but 0.4 %
+    // larger than zip on text records mixed with random bytes (6: 0.8 %); 9 takes half
+    // of zip's time there, 10 and above more than zip's (except on binary savegames,
+    // where zip itself is slow).
+    static constexpr int Level = 8;
 
     struct TResult
     {
-        QByteArray Data;  // the raw Deflate stream
-        quint64 Size = 0; // bytes read and compressed
-        quint32 Crc = 0;  // CRC-32 of those bytes
+        QByteArray Data;     // the raw Deflate stream, or the file's bytes when Stored
+        bool Stored = false; // the stream would not have been shorter than the file
+        quint64 Size = 0;    // bytes read and compressed
+        quint32 Crc = 0;     // CRC-32 of those bytes
     };
 
     // finished(file) is called on the worker thread that compressed the file;
@@ -68,12 +80,14 @@ private:
         qint64 Size = 0;
         TState State = TState::Waiting;
         TResult Result;
-        QString Error; // set under the lock
+        QString Error;   // set under the lock
+        qint64 Held = 0; // the bytes it counts against the budget, under the lock
     };
 
     void Work();
     bool Admitted() const;
-    bool Compress(TFile &file, QByteArray &piece, void *stream, QString *error);
+    bool Compress(TFile &file, libdeflate_compressor *compressor, QString *error);
+    void LetGo(TFile &file); // its memory goes; under the lock
     QString FirstFailure() const;
 
     std::function<void(int)> fFinished;
@@ -85,7 +99,7 @@ private:
     std::condition_variable fChanged; // a file was taken, finished, failed or released; or stop
     int fNext = 0;                    // the next file to take
     int fInFlight = 0;                // taken and not released
-    qint64 fInFlightBytes = 0;        // their sizes
+    qint64 fHeldBytes = 0;            // what the files taken hold, until their memory goes
     int fRunning = 0;
     std::atomic<bool> fStop = false; // also read by a worker between two pieces
     bool fFailed = false;

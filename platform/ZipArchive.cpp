@@ -27,11 +27,20 @@
 #endif
 
 namespace {
-// General purpose bits 1 and 2 of a Deflate entry say how hard it was compressed. libzip
-// marks its level 9 "maximum" (bit 1); the workers' level 9 streams are marked alike.
+// General purpose bits 1 and 2 of a Deflate entry say how hard it was compressed, as
+// zip sets them from its levels: 8 and above maximum, 3 to 7 normal, 2 fast, 1 super
+// fast. libzip marks its own level 9 maximum too.
 const zip_uint16_t DeflateLevelBits = 0x0006;
-const zip_uint16_t DeflateMaximum = 0x0002;
 const zip_uint16_t DeflateVersionNeeded = 20; // ZIP 2.0
+
+zip_uint16_t DeflateLevelFlags(int level)
+{
+    if (level >= 8)
+        return 0x0002;
+    if (level >= 3)
+        return 0x0000;
+    return level == 2 ? 0x0004 : 0x0006;
+}
 
 // What an entry's data source knows of its file, taken when the file is added.
 struct TFileFacts
@@ -174,13 +183,15 @@ zip_int64_t ReadFileSource(void *state, void *data, zip_uint64_t length, zip_sou
 }
 
 // A file that a worker compresses. Its stat waits for the worker and then states the
-// method (Deflate), both sizes and the checksum: libzip, asked for no other method,
-// copies the stream into the archive as it is. The stream goes once it is copied.
+// method, both sizes and the checksum: libzip copies the data into the archive as it
+// is. The data goes once it is copied.
 struct TDeflatedSource
 {
     int File; // its number among the workers' files
     TWriting Writing;
     TFileFacts Facts;
+    zip_t *Zip;
+    zip_uint64_t Index; // of its entry
     bool Ready = false;
     const QByteArray *Data = nullptr;
     qsizetype Position = 0;
@@ -199,9 +210,23 @@ zip_int64_t WaitForWorker(TDeflatedSource *source)
     stat.size = result.Size; // what the worker read, which is the size the file was added with
     stat.comp_size = zip_uint64_t(result.Data.size());
     stat.crc = result.Crc;
-    stat.comp_method = ZIP_CM_DEFLATE;
+    stat.comp_method = result.Stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
     stat.encryption_method = ZIP_EM_NONE;
     stat.valid |= ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC | ZIP_STAT_ENCRYPTION_METHOD;
+    zip_file_attributes_t &attributes = source->Facts.Attributes;
+    if (result.Stored) {
+        // libzip takes an entry's method from the entry, not from its source, and
+        // would deflate stored data itself. It asks for this stat before it looks at
+        // the method, so the entry becomes stored here, once the worker has decided.
+        if (zip_set_file_compression(source->Zip, source->Index, ZIP_CM_STORE, 0) != 0)
+            return SourceFailure(source->Writing, &source->Error, ZIP_ER_INTERNAL,
+                                 ZipErrorText(zip_get_error(source->Zip)));
+    } else {
+        attributes.valid |= ZIP_FILE_ATTRIBUTES_VERSION_NEEDED | ZIP_FILE_ATTRIBUTES_GENERAL_PURPOSE_BIT_FLAGS;
+        attributes.version_needed = DeflateVersionNeeded;
+        attributes.general_purpose_bit_mask = DeflateLevelBits;
+        attributes.general_purpose_bit_flags = DeflateLevelFlags(TDeflateWorkers::Level);
+    }
     source->Ready = true;
     return 0;
 }
@@ -227,6 +252,7 @@ zip_int64_t ReadDeflatedSource(void *state, void *data, zip_uint64_t length, zip
         source->Writing.Workers->Release(source->File);
         return 0;
     case ZIP_SOURCE_STAT:
+    case ZIP_SOURCE_GET_FILE_ATTRIBUTES: // the level bits, or none for a stored entry
         if (WaitForWorker(source) < 0)
             return -1;
         return AnswerFromFacts(source->Facts, &source->Error, data, length, command);
@@ -266,13 +292,13 @@ bool TZipArchive::Open(const QString &path)
 {
     fPath = path;
     QString reason;
-    fZip = OpenZip(path, ZIP_CREATE | ZIP_CHECKCONS, &reason);
+    fZip = OpenCheckedZip(path, ZIP_CREATE, &reason);
     if (!fZip)
         return Fail(QStringLiteral("Cannot open the archive: %1").arg(reason));
     return true;
 }
 
-zip_source_t *TZipArchive::NewSource(const QString &path, int addition, bool *streamed, qint64 *modified)
+zip_source_t *TZipArchive::NewSource(const QString &path, int addition, quint64 index, bool *streamed, qint64 *modified)
 {
     const TFileFacts facts = FileFacts(path);
     *modified = qint64(facts.Stat.mtime);
@@ -290,13 +316,9 @@ zip_source_t *TZipArchive::NewSource(const QString &path, int addition, bool *st
         }
         return created;
     }
-    auto *source = new TDeflatedSource{fWorkers->Add(path, size), writing, facts, false, nullptr, 0, {}};
+    auto *source = new TDeflatedSource{
+        fWorkers->Add(path, size), writing, facts, fZip, zip_uint64_t(index), false, nullptr, 0, {}};
     fWorkerAddition.push_back(addition);
-    zip_file_attributes_t &attributes = source->Facts.Attributes;
-    attributes.valid |= ZIP_FILE_ATTRIBUTES_VERSION_NEEDED | ZIP_FILE_ATTRIBUTES_GENERAL_PURPOSE_BIT_FLAGS;
-    attributes.version_needed = DeflateVersionNeeded;
-    attributes.general_purpose_bit_mask = DeflateLevelBits;
-    attributes.general_purpose_bit_flags = DeflateMaximum;
     zip_error_init(&source->Error);
     zip_source_t *created = zip_source_function(fZip, ReadDeflatedSource, source);
     if (!created) {
@@ -338,7 +360,9 @@ bool TZipArchive::Add(const QStringList &paths)
         }
         bool streamed = false;
         qint64 modified = 0;
-        zip_source_t *source = NewSource(path, addition, &streamed, &modified);
+        // A new entry comes after all others: its source learns its index before it is added.
+        const zip_int64_t next = zip_get_num_entries(fZip, 0);
+        zip_source_t *source = NewSource(path, addition, quint64(next), &streamed, &modified);
         if (!source)
             return Fail(QStringLiteral("Cannot add \"%1\": %2")
                             .arg(QDir::toNativeSeparators(path), ZipErrorText(zip_get_error(fZip))));
@@ -350,8 +374,12 @@ bool TZipArchive::Add(const QStringList &paths)
         }
         fAdded.insert(entryName, path);
         ++fRemaining.back();
-        // The strongest Deflate, which every ZIP reader takes. A worker's stream is
-        // Deflate already; the entry keeps libzip's default so that it is copied as it is.
+        if (index != next)
+            return Fail(QStringLiteral("Cannot add \"%1\": the archive placed it unexpectedly")
+                            .arg(QDir::toNativeSeparators(path)));
+        // Deflate, which every ZIP reader takes. A worker's data is Deflate or stored
+        // already; the entry keeps libzip's default so that it is copied as it is. A
+        // file too large for the workers gets libzip's strongest Deflate as it is written.
         if (streamed)
             zip_set_file_compression(fZip, zip_uint64_t(index), ZIP_CM_DEFLATE, 9);
         // libzip keeps only the DOS time: local, in steps of two seconds. The extended
@@ -418,7 +446,7 @@ qsizetype VerifyShare(const QString &archivePath, const QList<QPair<QString, QSt
                       std::atomic<qsizetype> &next, std::atomic<qsizetype> &firstFailure, QString *error)
 {
     QString reason;
-    zip_t *zip = OpenZip(archivePath, ZIP_RDONLY | ZIP_CHECKCONS, &reason);
+    zip_t *zip = OpenCheckedZip(archivePath, ZIP_RDONLY, &reason);
     if (!zip) {
         *error =
             QStringLiteral("Cannot read the archive back: %1 (%2)").arg(reason, QDir::toNativeSeparators(archivePath));

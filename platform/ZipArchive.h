@@ -32,9 +32,10 @@ struct TZipWriteOptions
 // is written and when it is read back. Failures carry a readable reason.
 //
 // While Close() writes the entries in order, worker threads compress the files
-// ahead of it (see DeflateWorkers.h) and libzip copies their finished Deflate data;
-// a file too large for the workers is compressed by libzip as it is written. Both
-// give the same bytes, so the archive does not depend on the number of workers.
+// ahead of it (see DeflateWorkers.h) and libzip copies their finished data, Deflate
+// or, for a file that does not shrink, stored; a file too large for the workers is
+// compressed by libzip as it is written, with zlib's strongest Deflate. Neither
+// depends on the number of workers or their timing, so neither does the archive.
 class TZipArchive
 {
 public:
@@ -58,7 +59,8 @@ public:
 private:
     bool Fail(const QString &what);
     // modified: the file's time, in seconds since 1970, as its source states it.
-    zip_source_t *NewSource(const QString &path, int addition, bool *streamed, qint64 *modified);
+    // index: the entry's index once added.
+    zip_source_t *NewSource(const QString &path, int addition, quint64 index, bool *streamed, qint64 *modified);
     void FileCompressed(int addition); // from any thread
 
     TZipWriteOptions fOptions;

@@ -13,12 +13,62 @@
 
 namespace {
 // The file type bits of a Unix mode, which archives made on Unix keep in the upper
-// half of the external attributes, and the one type that is a plain file.
+// half of the external attributes, and the types that are no plain file.
 const zip_uint32_t UnixTypeMask = 0170000;
-const zip_uint32_t UnixRegularFile = 0100000;
+const zip_uint32_t UnixFolder = 0040000;
+const zip_uint32_t UnixLink = 0120000;
 // The MS-DOS attributes in the lower half that no plain file carries: folder, and
 // reparse point (a link made on Windows).
 const zip_uint32_t DosNotAFile = 0x10 | 0x400;
+// The NTFS extra field that 7-Zip writes: four reserved bytes, then tagged attributes;
+// tag 1 holds the modification, access and creation times, in 100 ns steps since 1601 (UTC).
+const zip_uint16_t NtfsTimesId = 0x000a;
+const qint64 FileTimeTicksPerMs = 10000;
+const qint64 FileTimeEpochMs = 11644473600000; // 1601-01-01 to 1970-01-01
+
+quint32 Get32(const zip_uint8_t *bytes)
+{
+    return quint32(bytes[0]) | quint32(bytes[1]) << 8 | quint32(bytes[2]) << 16 | quint32(bytes[3]) << 24;
+}
+
+// The field with that id, from the central directory, else from the local header.
+const zip_uint8_t *ExtraField(zip_t *zip, quint64 index, zip_uint16_t id, zip_uint16_t *length)
+{
+    const zip_uint8_t *field = zip_file_extra_field_get_by_id(zip, index, id, 0, length, ZIP_FL_CENTRAL);
+    return field ? field : zip_file_extra_field_get_by_id(zip, index, id, 0, length, ZIP_FL_LOCAL);
+}
+
+QDateTime ExtendedTimestamp(zip_t *zip, quint64 index)
+{
+    zip_uint16_t length = 0;
+    const zip_uint8_t *field = ExtraField(zip, index, ExtendedTimestampId, &length);
+    if (!field || length < 5 || !(field[0] & 1))
+        return QDateTime();
+    return QDateTime::fromSecsSinceEpoch(qint64(Get32(field + 1)));
+}
+
+QDateTime NtfsTime(zip_t *zip, quint64 index)
+{
+    zip_uint16_t length = 0;
+    const zip_uint8_t *field = ExtraField(zip, index, NtfsTimesId, &length);
+    if (!field)
+        return QDateTime();
+    for (zip_uint16_t at = 4; at + 4 <= length;) {
+        const zip_uint16_t tag = zip_uint16_t(field[at] | field[at + 1] << 8);
+        const zip_uint16_t size = zip_uint16_t(field[at + 2] | field[at + 3] << 8);
+        if (size > length - at - 4)
+            break;
+        if (tag == 1 && size >= 24) {
+            const quint64 ticks = quint64(Get32(field + at + 4)) | quint64(Get32(field + at + 8)) << 32;
+            // Zero is no time; milliseconds are as fine as a file's time is set here.
+            if (ticks == 0)
+                return QDateTime();
+            return QDateTime::fromMSecsSinceEpoch(qint64(ticks / FileTimeTicksPerMs) - FileTimeEpochMs);
+        }
+        at = zip_uint16_t(at + 4 + size);
+    }
+    return QDateTime();
+}
 
 bool IsDeviceName(const QString &name)
 {
@@ -61,10 +111,10 @@ bool TZipReader::Open(const QString &path)
     if (fZip)
         zip_discard(fZip);
     fEntries.clear();
-    // Consistency checks on: a local header that disagrees with the central directory
-    // is damage, not something to extract.
+    // A local header that disagrees with the central directory is damage, not
+    // something to extract.
     QString reason;
-    fZip = OpenZip(path, ZIP_RDONLY | ZIP_CHECKCONS, &reason);
+    fZip = OpenCheckedZip(path, ZIP_RDONLY, &reason);
     if (!fZip)
         return Fail(reason);
     const zip_int64_t count = zip_get_num_entries(fZip, 0);
@@ -90,31 +140,26 @@ TZipEntry TZipReader::ReadEntry(quint64 index) const
     entry.Size = (stat.valid & ZIP_STAT_SIZE) ? stat.size : 0;
     entry.Crc = (stat.valid & ZIP_STAT_CRC) ? stat.crc : 0;
 
-    // The extended timestamp is UTC and exact; libzip reads only the DOS time, which
-    // it takes as local time.
-    zip_uint16_t length = 0;
-    const zip_uint8_t *field =
-        zip_file_extra_field_get_by_id(fZip, index, ExtendedTimestampId, 0, &length, ZIP_FL_CENTRAL);
-    if (!field)
-        field = zip_file_extra_field_get_by_id(fZip, index, ExtendedTimestampId, 0, &length, ZIP_FL_LOCAL);
-    if (field && length >= 5 && (field[0] & 1)) {
-        const quint32 seconds =
-            quint32(field[1]) | quint32(field[2]) << 8 | quint32(field[3]) << 16 | quint32(field[4]) << 24;
-        entry.Modified = QDateTime::fromSecsSinceEpoch(qint64(seconds));
-    } else if (stat.valid & ZIP_STAT_MTIME) {
+    // The extended timestamp and the NTFS time are UTC and exact; libzip reads only
+    // the DOS time, which it takes as local time and which has two-second steps.
+    entry.Modified = ExtendedTimestamp(fZip, index);
+    if (!entry.Modified.isValid())
+        entry.Modified = NtfsTime(fZip, index);
+    if (!entry.Modified.isValid() && (stat.valid & ZIP_STAT_MTIME))
         entry.Modified = QDateTime::fromSecsSinceEpoch(qint64(stat.mtime));
-    }
+    entry.Encrypted = (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE;
 
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
-    bool regular =
+    bool plain =
         zip_file_get_external_attributes(fZip, index, 0, &system, &attributes) == 0 && !(attributes & DosNotAFile);
-    if (regular && system == ZIP_OPSYS_UNIX) {
+    if (plain && system == ZIP_OPSYS_UNIX) {
         const zip_uint32_t type = (attributes >> 16) & UnixTypeMask;
-        regular = type == 0 || type == UnixRegularFile; // links, folders, devices are not
+        plain = type != UnixFolder && type != UnixLink;
     }
-    entry.IsPlainFile = regular && !utf8.hasError() && (stat.valid & ZIP_STAT_SIZE) && (stat.valid & ZIP_STAT_CRC) &&
-                        IsPlainFileName(entry.Name);
+    // An encrypted entry may keep its CRC-32 to itself (AES); it is never extracted.
+    entry.IsPlainFile = plain && !utf8.hasError() && (stat.valid & ZIP_STAT_SIZE) &&
+                        ((stat.valid & ZIP_STAT_CRC) || entry.Encrypted) && IsPlainFileName(entry.Name);
     return entry;
 }
 

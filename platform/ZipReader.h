@@ -10,12 +10,18 @@ class QIODevice;
 // One entry of a ZIP archive, as the archive's central directory declares it.
 struct TZipEntry
 {
-    quint64 Index = 0;        // the entry's place in the archive
-    QString Name;             // UTF-8 where the archive says so, else as libzip guesses (CP437)
-    bool IsPlainFile = false; // a regular file (no folder, no link) under a plain file name
-    quint64 Size = 0;         // the data's size once extracted
-    quint32 Crc = 0;          // and their CRC-32
-    QDateTime Modified;       // local time: the extended timestamp when present, else the DOS time read as local time
+    quint64 Index = 0; // the entry's place in the archive
+    QString Name;      // UTF-8 where the archive says so, else as libzip guesses (CP437)
+    // A file under a plain file name: anything but a folder or a link. What else the
+    // archive says the file was (a pipe that Info-ZIP read from, a device) does not
+    // matter, as its data are written as a regular file.
+    bool IsPlainFile = false;
+    bool Encrypted = false; // its data cannot be read without a password
+    quint64 Size = 0;       // the data's size once extracted
+    quint32 Crc = 0;        // and their CRC-32
+    // The extended timestamp when present, else the NTFS time (7-Zip's), else the DOS
+    // time read as local time.
+    QDateTime Modified;
 };
 
 // Reads a ZIP archive through libzip: the list of its entries, and an entry's data,
@@ -29,7 +35,7 @@ public:
     TZipReader &operator=(const TZipReader &) = delete;
 
     // Opens the archive and reads its entries; false for a file that is not a ZIP
-    // archive, is damaged or cannot be read.
+    // archive, is damaged (see ZipLayout.h) or cannot be read.
     bool Open(const QString &path);
     const QList<TZipEntry> &Entries() const { return fEntries; }
 

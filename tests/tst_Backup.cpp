@@ -4,6 +4,7 @@
 #include "platform/AppContext.h"
 #include "platform/DeflateWorkers.h"
 #include "platform/ZipArchive.h"
+#include "tests/support/ArchiveTools.h"
 #include "tests/support/DialogAnswerer.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FileTools.h"
@@ -28,7 +29,8 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QStandardPaths>
+#include <QTreeView>
 #include <QtTest>
 
 #include <unistd.h>
@@ -166,11 +168,13 @@ private slots:
     void warningDuringRemovalIsAnswered();
     void failedRestoreKeepsTheCopy();
     void archiveFolderNamedWithPercent();
+    void addsToArchiveOfAnotherTool_data();
+    void addsToArchiveOfAnotherTool();
 
 private:
     // Writes the settings of this test and opens the window on its save folder.
     void Open(int edition = 2);
-    QTreeWidget *List() const { return SaveList(fWindow.get()); }
+    QTreeView *List() const { return SaveList(fWindow.get()); }
     QPushButton *Button(const QString &name) const { return fWindow->findChild<QPushButton *>(name); }
     QStringList Captions() const { return RowCaptions(List()); }
     QStringList Checked() const { return CheckedCaptions(List()); }
@@ -264,8 +268,8 @@ void tst_Backup::Open(int edition)
 
 QRect tst_Backup::CheckBox(const QString &caption) const
 {
-    QTreeWidget *list = List();
-    const QList<QTreeWidgetItem *> found = list->findItems(caption, Qt::MatchExactly, 0);
+    QTreeView *list = List();
+    const QList<int> found = FindRows(list, caption);
     return found.size() == 1 ? CheckBoxRect(list, found.first()) : QRect();
 }
 
@@ -872,11 +876,11 @@ void tst_Backup::busyWindowTakesNoInput()
                                    "ButtonRefresh", "ButtonBrowse", "ButtonOptions", "ButtonExit"})
             DoAccessibleAction(Button(button), QAccessibleActionInterface::pressAction());
         const int small = int(Captions().indexOf("small.sav"));
-        for (int column = 0; column < List()->columnCount(); ++column)
+        for (int column = 0; column < ColumnCount(List()); ++column)
             DoAccessibleCellAction(List(), small, column, QAccessibleActionInterface::toggleAction());
         SelectRowAccessibly(List(), small);
         QTest::qWait(300); // a press clicks a moment later
-        during.Selected = int(List()->selectedItems().size());
+        during.Selected = int(SelectedRows(List()).size());
         Click("ButtonSelectAll");
         Click("ButtonSelectInvert");
         QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier, CheckBox("small.sav").center());
@@ -1106,6 +1110,56 @@ void tst_Backup::archiveFolderNamedWithPercent()
     QCOMPARE(ArchiveEntries(archive), oldEntries + QStringList({Entry(fSaves->Folder(), "a.sav")}));
     QCOMPARE(FolderEntries(folder), QStringList({Archive2}));
     QCOMPARE(FolderEntries(fHome->Path()), home);
+}
+
+void tst_Backup::addsToArchiveOfAnotherTool_data()
+{
+    QTest::addColumn<int>("archiver");
+    QTest::newRow("bsdtar") << int(TArchiver::Bsdtar);
+    QTest::newRow("zip to a pipe") << int(TArchiver::InfoZipToPipe);
+    QTest::newRow("7z") << int(TArchiver::SevenZip);
+}
+
+void tst_Backup::addsToArchiveOfAnotherTool()
+{
+    // Entries followed by data descriptors (bsdtar, zip writing to a pipe) or with
+    // 7-Zip's times: the backup joins them, and they read back as they were.
+    QFETCH(int, archiver);
+    const QString program = ArchiverProgram(TArchiver(archiver));
+    if (QStandardPaths::findExecutable(program).isEmpty())
+        QSKIP(qPrintable(program + " is not installed"));
+    TSaveFolderBuilder old(fHome->Path() + QStringLiteral("/Old %1").arg(fCase));
+    const QStringList oldFiles = {old.AddScreenshot("Old_0001.bmp", Qt::yellow, QSize(8, 8)),
+                                  old.AddFile("Old_0001.sav", 40'000, Clock.addDays(-20))};
+    const QString archive = fBackups + '/' + Archive2;
+    QString error;
+    QVERIFY2(MakeToolZip(TArchiver(archiver), archive, oldFiles, &error), qPrintable(error));
+    const QStringList oldEntries = {Entry(old.Folder(), "Old_0001.bmp"), Entry(old.Folder(), "Old_0001.sav")};
+    QCOMPARE(ArchiveEntries(archive), oldEntries);
+    QList<TPythonZipInfo> before;
+    QVERIFY2(ReadPythonZip(archive, &before, &error), qPrintable(error));
+
+    fSaves->AddFile("Save_0002.sav", 60'000);
+    fSaves->AddScreenshot("Save_0002.bmp", Qt::red, QSize(8, 8));
+    Open();
+    Check({"Save_0002.sav"});
+    const QStringList added = Expected({"Save_0002.sav"}, {{"Save_0002.sav", "Save_0002.bmp"}});
+    TDialogAnswerer answerer({"Ok"});
+    Click("ButtonBackup");
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    QCOMPARE(answerer.Seen().last().Texts, QStringList({"Backup successful"}));
+    QCOMPARE(ArchiveEntries(archive), oldEntries + added);
+    QList<TPythonZipInfo> after;
+    QVERIFY2(ReadPythonZip(archive, &after, &error), qPrintable(error));
+    QCOMPARE(after.size(), before.size() + added.size());
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        QCOMPARE(after[i].Name, before[i].Name);
+        QCOMPARE(after[i].Sha256, before[i].Sha256);
+        QCOMPARE(after[i].DosTime, before[i].DosTime);
+        QCOMPARE(after[i].ExtendedTime, before[i].ExtendedTime);
+    }
+    // Read back sound, the backed-up savegames went.
+    QCOMPARE(FolderEntries(fSaves->Folder()), QStringList());
 }
 
 QTEST_MAIN(tst_Backup)

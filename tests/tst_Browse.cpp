@@ -7,9 +7,8 @@
 #include "tests/support/SaveFolderBuilder.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/WindowTools.h"
-#include "units/UnitHelpers.h"
 #include "units/UnitOptions.h"
-#include "units/UnitShell.h"
+#include "units/UnitFolderChooser.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include <memory>

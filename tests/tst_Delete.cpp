@@ -16,7 +16,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include <unistd.h>
@@ -85,7 +85,7 @@ private:
     // Writes the settings that the window loads: this test's folder for both editions.
     // folderEnd follows the folder's name in the setting, as "/" does in a detected folder.
     void Open(int edition, bool useTrash, bool noConfirm = false, const QString &folderEnd = QString());
-    QTreeWidget *List() const { return SaveList(fWindow.get()); }
+    QTreeView *List() const { return SaveList(fWindow.get()); }
     QPushButton *Button(const QString &name) const { return fWindow->findChild<QPushButton *>(name); }
     QStringList Captions() const { return RowCaptions(List()); }
     QStringList Checked() const { return CheckedCaptions(List()); }
@@ -149,13 +149,13 @@ void tst_Delete::Open(int edition, bool useTrash, bool noConfirm, const QString 
 
 void tst_Delete::Check(const QStringList &captions)
 {
-    QTreeWidget *list = List();
+    QTreeView *list = List();
     for (const QString &caption : captions) {
-        const QList<QTreeWidgetItem *> found = list->findItems(caption, Qt::MatchExactly, 0);
+        const QList<int> found = FindRows(list, caption);
         QVERIFY2(found.size() == 1, qPrintable(caption));
         const QRect box = CheckBoxRect(list, found.first());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
-        QCOMPARE(found.first()->checkState(0), Qt::Checked);
+        QCOMPARE(MarkOf(list, found.first()), Qt::Checked);
     }
 }
 
@@ -354,7 +354,7 @@ void tst_Delete::vanishedSaveIsReported()
         DoAccessibleCellAction(List(), 0, 0, QAccessibleActionInterface::toggleAction());
         SelectRowAccessibly(List(), 1);
         QTest::qWait(200); // a press clicks a moment later
-        if (List()->selectedItems().isEmpty() && Checked().size() == 4)
+        if (SelectedRows(List()).isEmpty() && Checked().size() == 4)
             ++pokes;
     });
     ClickDelete();

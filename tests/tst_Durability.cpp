@@ -16,7 +16,6 @@
 
 #include "tests/support/ArchiveTools.h"
 #include "tests/support/FileTools.h"
-#include "tests/support/SaveFolderBuilder.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/TrashTools.h"
 
@@ -31,6 +30,23 @@
 #include <memory>
 
 namespace {
+// A file of the given size whose bytes differ by name; the folder is made as needed.
+QString WriteFile(const QString &folder, const QString &name, qint64 size, const QDateTime &modified = QDateTime())
+{
+    QDir().mkpath(folder);
+    const QString path = folder + '/' + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    QByteArray data = name.toUtf8();
+    while (data.size() < size)
+        data += QByteArray::number(data.size()) + ' ' + name.toUtf8();
+    file.write(data.left(size));
+    if (modified.isValid())
+        file.setFileTime(modified, QFileDevice::FileModificationTime);
+    return path;
+}
+
 const char ChildVariable[] = "CORVANE_DURABILITY_CHILD";
 const char WorkVariable[] = "CORVANE_DURABILITY_WORK";
 
@@ -251,10 +267,10 @@ void tst_Durability::backupFlushesArchiveBeforeRemoving()
 {
     QFETCH(bool, existingArchive);
     QFETCH(bool, useTrash);
-    TSaveFolderBuilder saves(fWork + "/saves");
+    const QString saves = fWork + "/saves";
     for (const QString name : {"a", "b", "c"}) {
-        saves.AddFile(name + QStringLiteral(".sav"), 40'000);
-        saves.AddScreenshot(name + QStringLiteral(".bmp"), Qt::red, QSize(8, 8));
+        WriteFile(saves, name + QStringLiteral(".sav"), 40'000);
+        WriteFile(saves, name + QStringLiteral(".bmp"), 3'000);
     }
     const QString backups = fWork + "/backups";
     QVERIFY(QDir().mkpath(backups));
@@ -275,7 +291,7 @@ void tst_Durability::backupFlushesArchiveBeforeRemoving()
                       {"-f", "-e", "trace=fsync,fdatasync,rename,renameat,renameat2,unlink,unlinkat"}, &calls,
                       &exitCode, &killed));
     QCOMPARE(exitCode, 0);
-    QVERIFY(QDir(saves.Folder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QVERIFY(QDir(saves).entryList(QDir::Files | QDir::Hidden).isEmpty());
 
     // The archive takes its name by a rename; its data was flushed before, its folder after.
     const qsizetype placed =
@@ -292,7 +308,7 @@ void tst_Durability::backupFlushesArchiveBeforeRemoving()
     const auto leavesSaves = [&](const TCall &call) {
         const QStringList paths = QuotedPaths(call);
         return (call.Name.startsWith(QLatin1String("unlink")) || IsRename(call)) && !paths.isEmpty() &&
-               paths.first().startsWith(saves.Folder() + '/');
+               paths.first().startsWith(saves + '/');
     };
     const qsizetype firstRemoval = FindCall(calls, 0, leavesSaves);
     QVERIFY2(firstRemoval >= 0, "no savegame was removed");
@@ -301,14 +317,13 @@ void tst_Durability::backupFlushesArchiveBeforeRemoving()
 
 void tst_Durability::MakeRestoreFixture(TRestoreFixture *fixture)
 {
-    TSaveFolderBuilder saves(fWork + "/saves");
-    fixture->Folder = saves.Folder();
+    fixture->Folder = fWork + "/saves";
     fixture->Archive = fWork + "/backup.zip";
     // older.sav and its picture are replaced; fresh.sav is new; X.sav's old picture has
     // another name than the archived one and goes to the trash.
     for (const QString name : {"older.sav", "older.bmp", "X.sav", "X_640x360.bmp"}) {
-        saves.AddFile(name, 3000 + name.size(), ArchivedTime.addDays(-3));
-        fixture->Old.insert(name, FileContents(saves.Path(name)));
+        fixture->Old.insert(
+            name, FileContents(WriteFile(fixture->Folder, name, 3000 + name.size(), ArchivedTime.addDays(-3))));
     }
     QList<TPythonZipEntry> entries;
     for (const QString name : {"older.bmp", "older.sav", "fresh.bmp", "fresh.sav", "X.bmp", "X.sav"}) {

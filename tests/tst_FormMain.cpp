@@ -6,28 +6,28 @@
 #include "tests/support/SaveFolderBuilder.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/WindowTools.h"
-#include "units/UnitHelpers.h"
 #include "units/UnitOptions.h"
+#include "units/UnitDateText.h"
 
 #include <QAccessible>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include <unistd.h>
 
 namespace {
 // The rows as "caption|cell|cell..." in name order, so folder order does not matter.
-QStringList Rows(const QTreeWidget *list)
+QStringList Rows(const QTreeView *list)
 {
     QStringList rows;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+    for (int i = 0; i < RowCount(list); ++i) {
         QStringList cells;
-        for (int c = 0; c < list->columnCount(); ++c)
-            cells << list->topLevelItem(i)->text(c);
+        for (int c = 0; c < ColumnCount(list); ++c)
+            cells << CellText(list, i, c);
         rows << cells.join('|');
     }
     rows.sort();
@@ -103,9 +103,9 @@ void tst_FormMain::listsTheSaveFolder()
     QCOMPARE(fWindow->windowTitle(), "Corvane 2 savegame manager v0.8");
     QCOMPARE(Control<QLineEdit>("EditSaveDirectory")->text(),
              QDir::toNativeSeparators(fHome->DetectedSaveDir(2) + "/"));
-    const auto *list = Control<QTreeWidget>("ListViewSave");
-    QCOMPARE(list->headerItem()->text(0), "File");
-    QCOMPARE(list->columnCount(), 3);
+    const auto *list = Control<QTreeView>("ListViewSave");
+    QCOMPARE(HeaderTexts(list).value(0), "File");
+    QCOMPARE(ColumnCount(list), 3);
     const QString lockedDate =
         DateTimeText(QFileInfo(saves.Path("Locked.sav")).lastModified(), AppLocale(), DateTimeFormat(AppLocale()));
     QCOMPARE(Rows(list),
@@ -114,15 +114,15 @@ void tst_FormMain::listsTheSaveFolder()
     QCOMPARE(Control<QLabel>("LabelTotalSize")->text(), "2,5 MB");
 
     // Rows come unchecked; the selected total and the operation buttons say so.
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        QCOMPARE(list->topLevelItem(i)->checkState(0), Qt::Unchecked);
+    for (int i = 0; i < RowCount(list); ++i)
+        QCOMPARE(MarkOf(list, i), Qt::Unchecked);
     QCOMPARE(Control<QLabel>("LabelSelectedSize")->text(), "0 Bytes");
     QVERIFY(!Control<QPushButton>("ButtonDelete")->isEnabled());
     QVERIFY(!Control<QPushButton>("ButtonBackup")->isEnabled());
     QCOMPARE(fWindow->PreviousItem(), 3);
 
     // Every cell fits its column.
-    for (int c = 0; c < list->columnCount(); ++c)
+    for (int c = 0; c < ColumnCount(list); ++c)
         for (const QString &text : ColumnTexts(list, c))
             QVERIFY2(list->columnWidth(c) >= list->fontMetrics().horizontalAdvance(text) + 15, qPrintable(text));
 
@@ -140,9 +140,9 @@ void tst_FormMain::edition1ListsNames()
     QCOMPARE(fWindow->windowTitle(), "Corvane 1 savegame manager v0.8");
     QCOMPARE(Control<QLabel>("lbl2")->text(), "Corvane 1 savegame directory");
     QVERIFY(!fWindow->findChild<QLabel *>("img1"));
-    const auto *list = Control<QTreeWidget>("ListViewSave");
-    QCOMPARE(list->columnCount(), 4);
-    QCOMPARE(list->headerItem()->text(1), "Name");
+    const auto *list = Control<QTreeView>("ListViewSave");
+    QCOMPARE(ColumnCount(list), 4);
+    QCOMPARE(HeaderTexts(list).value(1), "Name");
     QStringList names = ColumnTexts(list, 1);
     names.sort();
     QCOMPARE(names, QStringList({"Before the bridge", "quicksave"}));
@@ -153,7 +153,7 @@ void tst_FormMain::columnsOnlyWiden()
 {
     TSaveFolderBuilder saves(fHome->DetectedSaveDir(2));
     fWindow = ShowMainWindow(Edition2Profile());
-    auto *list = Control<QTreeWidget>("ListViewSave");
+    auto *list = Control<QTreeView>("ListViewSave");
     QCOMPARE(list->columnWidth(0), 50); // an empty folder leaves the first widths
     QCOMPARE(Control<QLabel>("LabelTotalSize")->text(), "0 Bytes");
 
@@ -178,10 +178,10 @@ void tst_FormMain::columnsStayInPlace()
     saves.AddFile("b.sav", 20);
     fWindow = ShowMainWindow(Edition2Profile());
     QVERIFY(QTest::qWaitForWindowExposed(fWindow.get()));
-    auto *list = Control<QTreeWidget>("ListViewSave");
+    auto *list = Control<QTreeView>("ListViewSave");
     QHeaderView *header = list->header();
     const QStringList cells = Rows(list);
-    const int last = list->columnCount() - 1;
+    const int last = ColumnCount(list) - 1;
     const auto centre = [header](int column) {
         return QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
     };
@@ -229,7 +229,7 @@ void tst_FormMain::missingFolderIsReported()
     QCOMPARE(answerer.Seen().first().Title, "Corvane 2 savegame cleanup - Error");
     QVERIFY(answerer.Seen().first().Texts.contains(message));
     QVERIFY(Control<QLineEdit>("EditSaveDirectory")->text().isEmpty());
-    QCOMPARE(Control<QTreeWidget>("ListViewSave")->topLevelItemCount(), 0);
+    QCOMPARE(RowCount(Control<QTreeView>("ListViewSave")), 0);
     QVERIFY(Control<QLabel>("LabelTotalSize")->text().isEmpty());
     QVERIFY(Control<QLabel>("LabelSelectedSize")->text().isEmpty());
     QVERIFY(Control<QPushButton>("ButtonDelete")->isEnabled());
@@ -246,7 +246,7 @@ void tst_FormMain::missingNoPreviewIsReported()
     QVERIFY(answerer.AllAnswered());
     QVERIFY(answerer.Seen().first().Texts.join(' ').contains("nopreview.bmp"));
     // The rest of the start is skipped: nothing listed, but the settings are loaded.
-    QCOMPARE(Control<QTreeWidget>("ListViewSave")->topLevelItemCount(), 0);
+    QCOMPARE(RowCount(Control<QTreeView>("ListViewSave")), 0);
     QCOMPARE(AppOptions.isUsingTrash, true);
 }
 
@@ -273,7 +273,7 @@ void tst_FormMain::installedNoPreviewIsShown()
         fHome->InstallNoPreview();
 
     fWindow = ShowMainWindow(Edition2Profile());
-    QCOMPARE(Control<QTreeWidget>("ListViewSave")->topLevelItemCount(), 1);
+    QCOMPARE(RowCount(Control<QTreeView>("ListViewSave")), 1);
     const QImage shown = PreviewImage(fWindow.get());
     QCOMPARE(shown.pixelColor(10, 10), beside ? NoPreviewImage(*fHome).pixelColor(10, 10) : QColor(Qt::darkMagenta));
 }
@@ -288,7 +288,7 @@ void tst_FormMain::refreshUsesTheCurrentSetting()
 
     AppOptions.Save2GameDir = other.Folder();
     QTest::mouseClick(Control<QPushButton>("ButtonRefresh"), Qt::LeftButton);
-    QCOMPARE(ColumnTexts(Control<QTreeWidget>("ListViewSave"), 0), QStringList({"second.sav"}));
+    QCOMPARE(ColumnTexts(Control<QTreeView>("ListViewSave"), 0), QStringList({"second.sav"}));
     QCOMPARE(Control<QLineEdit>("EditSaveDirectory")->text(), shown);
 }
 
@@ -325,7 +325,7 @@ void tst_FormMain::tabOrder()
     TSaveFolderBuilder saves(fHome->DetectedSaveDir(2)); // empty, so every button stays enabled
     fWindow = ShowMainWindow(Edition2Profile());
     QVERIFY(MakeActive(fWindow.get()));
-    Control<QTreeWidget>("ListViewSave")->setFocus();
+    Control<QTreeView>("ListViewSave")->setFocus();
     QStringList order;
     for (int i = 0; i < 11; ++i) {
         order << QApplication::focusWidget()->objectName();

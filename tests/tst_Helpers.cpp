@@ -1,5 +1,9 @@
 #include "platform/AppContext.h"
-#include "units/UnitHelpers.h"
+#include "platform/FolderFileSizes.h"
+#include "units/UnitDateText.h"
+#include "units/UnitPaths.h"
+#include "units/UnitSaveName.h"
+#include "units/UnitSizeText.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -18,6 +22,7 @@ private slots:
     void joinPath_data();
     void joinPath();
     void fileSizeOf();
+    void totalFileSize();
     void dateText_data();
     void dateText();
 };
@@ -111,6 +116,30 @@ void tst_Helpers::fileSizeOf()
     QCOMPARE(FileSizeOf(dir.filePath("a.sav")), quint64(1234));
     QCOMPARE(FileSizeOf(dir.filePath("missing.sav")), quint64(0));
     QCOMPARE(FileSizeOf(dir.filePath("folder.sav")), quint64(0));
+}
+
+void tst_Helpers::totalFileSize()
+{
+    QTemporaryDir dir;
+    for (const auto &[name, size] : {std::pair{"a.sav", 1234}, std::pair{"b.sav", 100}}) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(size, 'x'));
+    }
+    QDir(dir.path()).mkdir("folder.sav");
+    QVERIFY(QFile::link(dir.filePath("b.sav"), dir.filePath("link.sav")));
+    QVERIFY(QFile::link(dir.filePath("gone.sav"), dir.filePath("dangling.sav")));
+
+    // Each name counts as FileSizeOf reads it: a link as what it reaches, nothing for the rest.
+    const QStringList names = {"a.sav", "b.sav", "missing.sav", "folder.sav", "link.sav", "dangling.sav"};
+    quint64 expected = 0;
+    for (const QString &name : names)
+        expected += FileSizeOf(dir.filePath(name));
+    QCOMPARE(expected, quint64(1234 + 100 + 100));
+    QCOMPARE(TotalFileSize(dir.path(), names), expected);
+    QCOMPARE(TotalFileSize(dir.path() + "/", names), expected);
+    QCOMPARE(TotalFileSize(dir.path(), {}), quint64(0));
+    QCOMPARE(TotalFileSize(dir.filePath("no such folder"), names), quint64(0));
 }
 
 void tst_Helpers::dateText_data()

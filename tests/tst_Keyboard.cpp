@@ -8,12 +8,15 @@
 #include "tests/support/WindowTools.h"
 #include "units/UnitOptions.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDialog>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTreeWidget>
+#include <QToolTip>
+#include <QTreeView>
 #include <QtTest>
 
 // The window as a keyboard player meets it: every column readable at the start size,
@@ -28,6 +31,8 @@ private slots:
 
     void typicalRowShowsEveryColumn_data();
     void typicalRowShowsEveryColumn();
+    void longNamesLeaveEveryColumnInSight_data();
+    void longNamesLeaveEveryColumnInSight();
     void keysPressTheirButtons_data();
     void keysPressTheirButtons();
     void deleteKeyAsksFirst();
@@ -102,9 +107,9 @@ void tst_Keyboard::typicalRowShowsEveryColumn()
     fWindow = ShowMainWindow(EditionProfile(edition));
     QVERIFY(QTest::qWaitForWindowExposed(fWindow.get()));
 
-    const QTreeWidget *list = SaveList(fWindow.get());
-    QCOMPARE(list->topLevelItemCount(), 60);
-    const int last = list->columnCount() - 1;
+    const QTreeView *list = SaveList(fWindow.get());
+    QCOMPARE(RowCount(list), 60);
+    const int last = ColumnCount(list) - 1;
     const int rightEdge = list->header()->sectionViewportPosition(last) + list->columnWidth(last);
     QVERIFY2(rightEdge <= list->viewport()->width(),
              qPrintable(QStringLiteral("last column ends at %1, viewport is %2 wide (scale %3)")
@@ -122,6 +127,79 @@ void tst_Keyboard::typicalRowShowsEveryColumn()
         QCOMPARE(preview->width(), 640);
         QVERIFY(preview->height() >= 360);
     }
+}
+
+void tst_Keyboard::longNamesLeaveEveryColumnInSight_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QStringList>("longNames");
+    QTest::newRow("edition 2") << 2
+                               << QStringList({"A savegame with a really rather long name WWWWWWWWWWWWWWWWWWWW.sav"});
+    QTest::newRow("edition 1") << 1
+                               << QStringList({"0007 - The long road to the northern keep beyond the frozen "
+                                               "lake.TheCorvaneSave"});
+}
+
+// Names longer than the start width allows lose their middle on screen, not the other
+// columns: the list still ends inside, and the whole name is in the cell's tooltip and
+// what a screen reader reads.
+void tst_Keyboard::longNamesLeaveEveryColumnInSight()
+{
+    QFETCH(int, edition);
+    QFETCH(QStringList, longNames);
+    TSaveFolderBuilder saves(fHome->DetectedSaveDir(edition));
+    for (int i = 0; i < 30; ++i) {
+        const QString number = QStringLiteral("%1").arg(100 + i, 5, 10, QLatin1Char('0'));
+        saves.AddFile(edition == 2 ? "AutoSave_" + number + ".sav" : number + " - Camp.TheCorvaneSave", 999'999);
+    }
+    for (const QString &name : longNames)
+        saves.AddFile(name, 999'999);
+    if (edition == 2)
+        saves.AddFile("Sauvegarde élan – Ærø.sav", 999'999); // a little longer than most, whole or not
+    fWindow = ShowMainWindow(EditionProfile(edition));
+    QVERIFY(QTest::qWaitForWindowExposed(fWindow.get()));
+
+    QTreeView *list = SaveList(fWindow.get());
+    const int last = ColumnCount(list) - 1;
+    QVERIFY(list->header()->sectionViewportPosition(last) + list->columnWidth(last) <= list->viewport()->width());
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+    // The other columns still fit their texts.
+    for (int c = 0; c <= last; ++c) {
+        if (c == 0 || c == EditionProfile(edition).NameColumn)
+            continue;
+        for (const QString &text : ColumnTexts(list, c))
+            QVERIFY2(list->columnWidth(c) >= list->fontMetrics().horizontalAdvance(text) + 15, qPrintable(text));
+    }
+
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(table && table->tableInterface());
+    const auto tipAt = [list](int row, int column) {
+        QToolTip::hideText();
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+            return QStringLiteral("a tooltip stays");
+        list->scrollTo(list->model()->index(row, column));
+        const QPoint pos = TextPos(list, row, column);
+        QHelpEvent hover(QEvent::ToolTip, pos, list->viewport()->mapToGlobal(pos));
+        QApplication::sendEvent(list->viewport(), &hover);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    for (const QString &name : longNames) {
+        const int row = FindRows(list, name).value(0, -1);
+        QVERIFY2(row >= 0, qPrintable(name));
+        QVERIFY(list->columnWidth(0) < list->fontMetrics().horizontalAdvance(name));
+        QCOMPARE(tipAt(row, 0), name);
+        QCOMPARE(table->tableInterface()->cellAt(row, 0)->text(QAccessible::Name), name);
+        if (edition == 1)
+            QCOMPARE(tipAt(row, 1), CellText(list, row, 1));
+    }
+    const int demo = FindRows(list, "Sauvegarde élan – Ærø.sav").value(0, -1);
+    if (demo >= 0)
+        QCOMPARE(table->tableInterface()->cellAt(demo, 0)->text(QAccessible::Name), "Sauvegarde élan – Ærø.sav");
+    // A name shown whole has no tooltip.
+    QCOMPARE(tipAt(FindRows(list, edition == 2 ? "AutoSave_00100.sav" : "00100 - Camp.TheCorvaneSave").value(0), 0),
+             QString());
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 void tst_Keyboard::keysPressTheirButtons_data()
@@ -143,9 +221,9 @@ void tst_Keyboard::keysPressTheirButtons()
     QFETCH(QStringList, checkedBefore);
     QFETCH(int, checkedAfter);
     ShowWithSaves(edition, 6);
-    QTreeWidget *list = SaveList(fWindow.get());
+    QTreeView *list = SaveList(fWindow.get());
     for (const QString &name : checkedBefore)
-        list->findItems(name, Qt::MatchExactly).first()->setCheckState(0, Qt::Checked);
+        SetMark(list, FindRows(list, name).first(), Qt::Checked);
     list->setFocus();
 
     QTest::keySequence(fWindow.get(), keys);
@@ -158,9 +236,9 @@ void tst_Keyboard::keysPressTheirButtons()
 void tst_Keyboard::deleteKeyAsksFirst()
 {
     ShowWithSaves(2, 3);
-    QTreeWidget *list = SaveList(fWindow.get());
-    list->topLevelItem(0)->setCheckState(0, Qt::Checked);
-    const QString checked = list->topLevelItem(0)->text(0);
+    QTreeView *list = SaveList(fWindow.get());
+    SetMark(list, 0, Qt::Checked);
+    const QString checked = CellText(list, 0);
     list->setFocus();
 
     {
@@ -178,7 +256,7 @@ void tst_Keyboard::deleteKeyAsksFirst()
         QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
     }
     QTRY_VERIFY(!QFile::exists(fSaves->Path(checked)));
-    QCOMPARE(list->topLevelItemCount(), 2);
+    QCOMPARE(RowCount(list), 2);
 }
 
 void tst_Keyboard::keysOfDisabledButtonsDoNothing_data()
@@ -204,7 +282,7 @@ void tst_Keyboard::keysOfDisabledButtonsDoNothing()
     QTest::keySequence(fWindow.get(), keys);
     QTest::qWait(300);
     QVERIFY(answerer.Seen().isEmpty());
-    QCOMPARE(SaveList(fWindow.get())->topLevelItemCount(), 3);
+    QCOMPARE(RowCount(SaveList(fWindow.get())), 3);
     QCOMPARE(QDir(fHome->Path()).entryList({"*.zip"}), QStringList());
 }
 
@@ -214,7 +292,7 @@ void tst_Keyboard::backupKeyBacksUp()
     AppOptions.isBackupAsk = false;
     AppOptions.isBackupNonDelete = true;
     AppOptions.BackupDir = fHome->Path();
-    SaveList(fWindow.get())->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    SetMark(SaveList(fWindow.get()), 1, Qt::Checked);
 
     TDialogAnswerer answerer({"Ok"});
     QTest::keySequence(fWindow.get(), QKeySequence(Qt::CTRL | Qt::Key_B));
@@ -291,25 +369,25 @@ void tst_Keyboard::tabShowsTheRowSpaceActsOn()
 {
     ShowWithSaves(2, 4);
     AppOptions.isCheckOnSelect = false;
-    QTreeWidget *list = SaveList(fWindow.get());
+    QTreeView *list = SaveList(fWindow.get());
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Down); // the player walks the rows with the arrows,
     QTest::keyClick(list, Qt::Key_Down);
-    QVERIFY(list->currentItem());
+    QVERIFY(CurrentRow(list) >= 0);
     AppOptions.isCheckOnSelect = true;
     fWindow->RefreshSaveList(); // and a rescan leaves no current row
-    QVERIFY(!list->currentItem());
+    QVERIFY(CurrentRow(list) < 0);
     FindControl<QPushButton>(fWindow.get(), "ButtonOptions")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // Options is last: Tab wraps to the list
     QCOMPARE(QApplication::focusWidget(), list);
 
-    QVERIFY(list->currentItem());
-    QCOMPARE(list->currentItem(), list->topLevelItem(0));
-    QVERIFY(list->selectedItems().isEmpty());
+    QVERIFY(CurrentRow(list) >= 0);
+    QCOMPARE(CurrentRow(list), 0);
+    QVERIFY(SelectedRows(list).isEmpty());
     QVERIFY(CheckedCaptions(list).isEmpty()); // showing the row checks nothing
 
     QTest::keyClick(list, Qt::Key_Space);
-    QCOMPARE(CheckedCaptions(list), QStringList({list->topLevelItem(0)->text(0)}));
+    QCOMPARE(CheckedCaptions(list), QStringList({CellText(list, 0)}));
 }
 
 QTEST_MAIN(tst_Keyboard)

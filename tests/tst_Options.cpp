@@ -2,6 +2,7 @@
 #include "tests/support/DialogAnswerer.h"
 #include "tests/support/FileTools.h"
 #include "tests/support/TempHome.h"
+#include "units/UnitDialogs.h"
 #include "units/UnitOptions.h"
 
 #include <QtTest>
@@ -287,7 +288,9 @@ void tst_Options::missingPerUserParentIsReported()
     const QString folder = config + "/Corvane2_Save_Cleanup/";
 
     TDialogAnswerer answerer({"Ok"});
-    QCOMPARE(GetOptionsFileName(), folder + "options.ini");
+    QStringList problems;
+    QCOMPARE(GetOptionsFileName(&problems), folder + "options.ini");
+    ReportSettingsProblems(problems);
     QVERIFY(answerer.AllAnswered());
     QCOMPARE(answerer.Seen().first().Title, "Corvane 2 savegame cleanup - Error");
     QVERIFY(answerer.Seen().first().Texts.contains("Unable to create directory to store options " + folder));

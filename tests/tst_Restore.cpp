@@ -15,11 +15,11 @@
 #include "tests/support/TrashTools.h"
 #include "tests/support/WindowTools.h"
 #include "units/UnitBackup.h"
-#include "units/UnitHelpers.h"
 #include "units/UnitOptions.h"
 #include "units/UnitRestore.h"
-#include "units/UnitShell.h"
-#include "units/UnitSort.h"
+#include "units/UnitDateText.h"
+#include "units/UnitSaveName.h"
+#include "units/UnitSizeText.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -31,7 +31,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QStandardPaths>
+#include <QTreeView>
 #include <QtTest>
 
 #include <ctime>
@@ -91,12 +92,18 @@ QList<TSourceSave> SampleSaves(int edition)
     return saves;
 }
 
-QString Status(const QTreeWidgetItem *row, int statusColumn)
+// Why a test of the archiver's archives cannot run; empty when it can.
+QString MissingTool(TArchiver archiver)
 {
-    const QString mark = !(row->flags() & Qt::ItemIsUserCheckable) ? "[-]"
-                         : row->checkState(0) == Qt::Checked       ? "[x]"
-                                                                   : "[ ]";
-    return row->text(0) + ' ' + mark + ' ' + row->text(statusColumn);
+    const QString program = ArchiverProgram(archiver);
+    return QStandardPaths::findExecutable(program).isEmpty() ? program + " is not installed" : QString();
+}
+
+QString Status(const QTreeView *list, int row, int statusColumn)
+{
+    const bool checkable = list->model()->index(row, 0).flags() & Qt::ItemIsUserCheckable;
+    const QString mark = !checkable ? "[-]" : MarkOf(list, row) == Qt::Checked ? "[x]" : "[ ]";
+    return CellText(list, row) + ' ' + mark + ' ' + CellText(list, row, statusColumn);
 }
 } // namespace
 
@@ -139,23 +146,36 @@ private slots:
     void restoreButtonAsksForTheArchive_data();
     void restoreButtonAsksForTheArchive();
     void restoreFromTheMainWindow();
+    void archivesOfOtherTools_data();
+    void archivesOfOtherTools();
+    void encryptedArchiveIsRefused_data();
+    void encryptedArchiveIsRefused();
+    void encryptedEntriesAreLeftOut();
+    void archiveWithoutSavegames_data();
+    void archiveWithoutSavegames();
 
 private:
     const TEditionProfile &Profile() const { return EditionProfile(fEdition); }
     // Writes the savegames into the source folder and the archive from them.
     void MakeArchive(TWriter writer, const QList<TSourceSave> &saves);
+    // Writes the savegames with their screenshots into the source folder; paths gets
+    // their files in archive order, each screenshot before its savegame.
+    void AddSources(const QList<TSourceSave> &saves, QStringList *paths = nullptr);
+    // The archive of these files written by the tool.
+    void MakeToolArchive(TArchiver archiver, const QStringList &files, const QString &password = QString());
     // The archive with these entries, written by Python's zipfile.
     void MakeZip(const QList<TPythonZipEntry> &entries);
     // The restore window of this edition on the archive, shown.
     void OpenRestore(QWidget *owner = nullptr);
     // The main window of this edition on the save folder, shown and active.
     void OpenMain();
-    QTreeWidget *List() const { return FindControl<QTreeWidget>(fRestore.get(), "ListViewRestore"); }
+    QTreeView *List() const { return FindControl<QTreeView>(fRestore.get(), "ListViewRestore"); }
     QPushButton *Button(const QString &name) const { return FindControl<QPushButton>(fRestore.get(), name); }
     int StatusColumn() const { return int(Profile().Columns.size()); }
     // "name [x] status" per row, in name order: [x] checked, [ ] not, [-] cannot be.
     QStringList Rows() const;
-    QTreeWidgetItem *Row(const QString &name) const;
+    // The row of that savegame, which must be listed once.
+    int Row(const QString &name) const;
     void ClickBox(const QString &name);
     void ClickRestore() { QTest::mouseClick(Button("ButtonRestoreSelected"), Qt::LeftButton); }
     QString Saves() const { return fSaves->Folder(); }
@@ -211,19 +231,37 @@ void tst_Restore::cleanup()
     VerifyNoWindowShown();
 }
 
-void tst_Restore::MakeArchive(TWriter writer, const QList<TSourceSave> &saves)
+void tst_Restore::AddSources(const QList<TSourceSave> &saves, QStringList *paths)
 {
-    QStringList names;
     for (const TSourceSave &save : saves) {
         if (!save.Screenshot.isEmpty()) {
             fSource->AddScreenshot(save.Screenshot, save.Colour, QSize(16, 9));
             QFile picture(Source(save.Screenshot));
             QVERIFY(picture.open(QIODevice::Append));
             QVERIFY(picture.setFileTime(save.Modified, QFileDevice::FileModificationTime));
+            if (paths)
+                *paths << Source(save.Screenshot);
         }
         fSource->AddFile(save.Name, save.Size, save.Modified);
-        names << save.Name;
+        if (paths)
+            *paths << Source(save.Name);
     }
+}
+
+void tst_Restore::MakeToolArchive(TArchiver archiver, const QStringList &files, const QString &password)
+{
+    QString error;
+    QVERIFY2(MakeToolZip(archiver, fArchive, files, &error, password), qPrintable(error));
+}
+
+void tst_Restore::MakeArchive(TWriter writer, const QList<TSourceSave> &saves)
+{
+    QStringList names;
+    AddSources(saves);
+    if (QTest::currentTestFailed())
+        return;
+    for (const TSourceSave &save : saves)
+        names << save.Name;
     if (writer == wrBackup) {
         TBackupJob job(fArchive,
                        SaveGameFilesOf(fSource->Folder(), names, Profile().HasScreenshots, Profile().FileMask));
@@ -270,15 +308,15 @@ void tst_Restore::OpenMain()
 QStringList tst_Restore::Rows() const
 {
     QStringList rows;
-    const QTreeWidget *list = List();
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        rows << Status(list->topLevelItem(i), StatusColumn());
+    const QTreeView *list = List();
+    for (int i = 0; i < RowCount(list); ++i)
+        rows << Status(list, i, StatusColumn());
     return Sorted(rows);
 }
 
-QTreeWidgetItem *tst_Restore::Row(const QString &name) const
+int tst_Restore::Row(const QString &name) const
 {
-    const QList<QTreeWidgetItem *> found = List()->findItems(name, Qt::MatchExactly, 0);
+    const QList<int> found = FindRows(List(), name);
     if (found.size() != 1)
         qFatal("no single row %s", qPrintable(name));
     return found.first();
@@ -286,8 +324,8 @@ QTreeWidgetItem *tst_Restore::Row(const QString &name) const
 
 void tst_Restore::ClickBox(const QString &name)
 {
-    QTreeWidget *list = List();
-    list->scrollToItem(Row(name));
+    QTreeView *list = List();
+    list->scrollTo(list->model()->index(Row(name), 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, CheckBoxRect(list, Row(name)).center());
 }
 
@@ -346,10 +384,8 @@ void tst_Restore::restoresIntoEmptyFolder()
     QCOMPARE(fRestore->windowTitle(), "Restore savegames");
 
     // The rows read as the main list would show these files, every one checked.
-    QTreeWidget *list = List();
-    QStringList headers;
-    for (int c = 0; c < list->columnCount(); ++c)
-        headers << list->headerItem()->text(c);
+    QTreeView *list = List();
+    const QStringList headers = HeaderTexts(list);
     QCOMPARE(headers, Profile().Columns + QStringList({"In save folder"}));
     const bool exact = writer != wrZipfileDosTime;
     const TDateTimeFormat format = DateTimeFormat(AppLocale());
@@ -364,12 +400,12 @@ void tst_Restore::restoresIntoEmptyFolder()
         expected << cells.join('|');
     }
     QStringList shown;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+    for (int i = 0; i < RowCount(list); ++i) {
         QStringList cells;
-        for (int c = 0; c < list->columnCount(); ++c)
-            cells << list->topLevelItem(i)->text(c);
+        for (int c = 0; c < ColumnCount(list); ++c)
+            cells << CellText(list, i, c);
         shown << cells.join('|');
-        QCOMPARE(list->topLevelItem(i)->checkState(0), Qt::Checked);
+        QCOMPARE(MarkOf(list, i), Qt::Checked);
     }
     QCOMPARE(Sorted(shown), Sorted(expected));
     QVERIFY(!FindControl<QLabel>(fRestore.get(), "LabelIgnored")->isVisible());
@@ -502,9 +538,9 @@ void tst_Restore::comparesWithTheSaveFolder()
              QStringList({"fresh.sav [x] ", "newer.sav [ ] Newer", "older.sav [x] Older", "same.sav [-] Same"}));
     // "Same" cannot be checked, a newer one can, by a click on its box.
     ClickBox("same.sav");
-    QCOMPARE(Row("same.sav")->checkState(0), Qt::Unchecked);
+    QCOMPARE(MarkOf(List(), Row("same.sav")), Qt::Unchecked);
     ClickBox("newer.sav");
-    QCOMPARE(Row("newer.sav")->checkState(0), Qt::Checked);
+    QCOMPARE(MarkOf(List(), Row("newer.sav")), Qt::Checked);
 
     TDialogAnswerer answerer({answer, "Ok"});
     ClickRestore();
@@ -681,7 +717,7 @@ void tst_Restore::declaredSizeBoundsTheWrite()
     QVERIFY(SetDeclaredSize(fArchive, "liar.sav", 1000));
     OpenRestore();
     QCOMPARE(Rows(), QStringList({"honest.sav [x] ", "liar.sav [x] "}));
-    QCOMPARE(Row("liar.sav")->text(1), "1.0 KB");
+    QCOMPARE(CellText(List(), Row("liar.sav"), 1), "1.0 KB");
 
     TDialogAnswerer answerer({"Ok"});
     {
@@ -945,9 +981,10 @@ void tst_Restore::sortsByHeaderClick()
     MakeArchive(wrZipfile, {{"0002 - Bridge.TheCorvaneSave", 9'000, t.addDays(2), ""},
                             {"0001 - Tower.TheCorvaneSave", 10'000, t, ""},
                             {"0003 - Alley.TheCorvaneSave", 999, t.addDays(1), ""}});
-    const std::array<bool, 8> mainDirections = SortReversed;
+    OpenMain();
+    const QList<bool> mainDirections = SortDirections(SaveList(fWindow.get()));
     OpenRestore();
-    QTreeWidget *list = List();
+    QTreeView *list = List();
     const auto order = [list](int column) { return ColumnTexts(list, column); };
     ClickHeader(list, 3); // Date: the newest first
     QCOMPARE(order(1), QStringList({"Bridge", "Alley", "Tower"}));
@@ -961,7 +998,7 @@ void tst_Restore::sortsByHeaderClick()
     QCOMPARE(order(0), QStringList({"0001 - Tower.TheCorvaneSave", "0002 - Bridge.TheCorvaneSave",
                                     "0003 - Alley.TheCorvaneSave"}));
     // The main list keeps its own directions.
-    QVERIFY(SortReversed == mainDirections);
+    QCOMPARE(SortDirections(SaveList(fWindow.get())), mainDirections);
 }
 
 void tst_Restore::busyWindowsTakeNoInput()
@@ -1084,6 +1121,187 @@ void tst_Restore::restoreFromTheMainWindow()
     QCOMPARE(answerer.Seen().last().Texts, QStringList({"Restored 2 savegames"}));
     QCOMPARE(listedWhenTold, QStringList({"a.sav", "b.sav", "c.sav"}));
     QCOMPARE(FolderEntries(Saves()), QStringList({"a.bmp", "a.sav", "b.sav", "c.sav"}));
+}
+
+void tst_Restore::archivesOfOtherTools_data()
+{
+    QTest::addColumn<QString>("tool");
+    for (const char *tool :
+         {"zip", "zip to a pipe", "zip from a pipe", "bsdtar", "7z", "7z -mx=9", "zipfile ZIP64", "zipfile stored"})
+        QTest::newRow(tool) << tool;
+}
+
+void tst_Restore::archivesOfOtherTools()
+{
+    // Whoever wrote the archive, each savegame and screenshot comes back byte for byte
+    // with its time: data descriptors (zip and bsdtar writing to a pipe), entries with
+    // the mode of a pipe (zip reading from one), 7-Zip's NTFS times, ZIP64 sizes.
+    QFETCH(QString, tool);
+    const QList<TSourceSave> saves = SampleSaves(2);
+    const QMap<QString, TArchiver> archivers = {{"zip", TArchiver::InfoZip},
+                                                {"zip to a pipe", TArchiver::InfoZipToPipe},
+                                                {"zip from a pipe", TArchiver::InfoZipFromPipe},
+                                                {"bsdtar", TArchiver::Bsdtar},
+                                                {"7z", TArchiver::SevenZip},
+                                                {"7z -mx=9", TArchiver::SevenZipUltra}};
+    if (const QString missing = archivers.contains(tool) ? MissingTool(archivers.value(tool)) : QString();
+        !missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    QStringList files;
+    AddSources(saves, &files);
+    if (archivers.contains(tool)) {
+        MakeToolArchive(archivers.value(tool), files);
+    } else {
+        QList<TPythonZipEntry> entries;
+        for (const QString &file : files)
+            entries.append({QFileInfo(file).fileName(), FileContents(file), QFileInfo(file).lastModified(), true, -1,
+                            tool == "zipfile stored", tool == "zipfile ZIP64"});
+        MakeZip(entries);
+    }
+    if (QTest::currentTestFailed())
+        return;
+
+    // Each file has the time its source had; zip reading from a pipe knows no source,
+    // and keeps the time of writing as a DOS time.
+    QMap<QString, qint64> times;
+    for (const QString &file : files)
+        times.insert(QFileInfo(file).fileName(), QFileInfo(file).lastModified().toSecsSinceEpoch());
+    if (tool == "zip from a pipe") {
+        QList<TPythonZipInfo> read;
+        QString error;
+        QVERIFY2(ReadPythonZip(fArchive, &read, &error), qPrintable(error));
+        // In archive order: zipfile reads a UTF-8 name without the UTF-8 mark as CP437.
+        QCOMPARE(read.size(), files.size());
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            QCOMPARE(read[i].Attributes >> 16 & 0170000, 0010000); // a pipe's mode, as the player's zip wrote it
+            times.insert(QFileInfo(files[i]).fileName(), read[i].DosTime.toSecsSinceEpoch());
+        }
+    }
+
+    OpenRestore();
+    QStringList rows;
+    for (const TSourceSave &save : saves)
+        rows << save.Name + " [x] ";
+    QCOMPARE(Rows(), Sorted(rows));
+    QVERIFY(FindControl<QLabel>(fRestore.get(), "LabelIgnored")->isHidden());
+    QVERIFY(FindControl<QLabel>(fRestore.get(), "LabelNoSaves")->isHidden());
+    TDialogAnswerer answerer({"Ok"});
+    ClickRestore();
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    QCOMPARE(answerer.Seen().first().Texts, QStringList({QStringLiteral("Restored %1 savegames").arg(saves.size())}));
+    QCOMPARE(FolderEntries(Saves()), Sorted(QStringList(times.keys())));
+    for (auto it = times.cbegin(); it != times.cend(); ++it) {
+        const QFileInfo restored(fSaves->Path(it.key()));
+        QVERIFY2(restored.isFile() && !restored.isSymLink(), qPrintable(it.key()));
+        QCOMPARE(FileContents(restored.filePath()), FileContents(Source(it.key())));
+        QCOMPARE(restored.lastModified().toSecsSinceEpoch(), it.value());
+    }
+}
+
+void tst_Restore::encryptedArchiveIsRefused_data()
+{
+    QTest::addColumn<int>("archiver");
+    QTest::newRow("zip -P") << int(TArchiver::InfoZip);
+    QTest::newRow("7z -p") << int(TArchiver::SevenZip);
+    QTest::newRow("7z -p -mem=AES256") << int(TArchiver::SevenZipAes);
+}
+
+void tst_Restore::encryptedArchiveIsRefused()
+{
+    // Said when the archive is opened, and nothing is offered or written.
+    QFETCH(int, archiver);
+    if (const QString missing = MissingTool(TArchiver(archiver)); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    QStringList files;
+    AddSources(SampleSaves(2), &files);
+    MakeToolArchive(TArchiver(archiver), files, "secret");
+    if (QTest::currentTestFailed())
+        return;
+    fSaves->AddFile("kept.sav", 100);
+    const QStringList before = FolderEntries(Saves());
+
+    TDialogAnswerer answerer({"Ok"});
+    TFormRestore restore(Profile(), Saves(), nullptr);
+    QVERIFY(!restore.Open(fArchive));
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    QCOMPARE(answerer.Seen().size(), 1);
+    QCOMPARE(answerer.Seen().first().Title, ErrorTitle);
+    QCOMPARE(answerer.Seen().first().Texts,
+             QStringList({QStringLiteral("\"%1\" is protected by a password; this program restores only archives "
+                                         "without one")
+                              .arg(QDir::toNativeSeparators(fArchive))}));
+    QVERIFY(!restore.isVisible());
+    QCOMPARE(FolderEntries(Saves()), before);
+}
+
+void tst_Restore::encryptedEntriesAreLeftOut()
+{
+    // A savegame and its screenshot encrypted, the rest not: the rest is offered, and
+    // the note says how many entries are left out for their password.
+    if (const QString missing = MissingTool(TArchiver::InfoZip); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    const QDateTime t = SaveTime();
+    QStringList secret, open;
+    AddSources({{"a.sav", 5'000, t, "a.bmp"}}, &secret);
+    AddSources({{"b.sav", 6'000, t, "b.bmp"}, {"c.sav", 7'000, t}}, &open);
+    fSource->AddFile("notes.txt", 10, t);
+    MakeToolArchive(TArchiver::InfoZip, secret, "secret");
+    MakeToolArchive(TArchiver::InfoZip, open + QStringList({Source("notes.txt")}));
+    if (QTest::currentTestFailed())
+        return;
+
+    OpenRestore();
+    QCOMPARE(Rows(), QStringList({"b.sav [x] ", "c.sav [x] "}));
+    const auto *note = FindControl<QLabel>(fRestore.get(), "LabelIgnored");
+    QCOMPARE(note->text(), "1 other entry is not a savegame of this game and is not shown\n"
+                           "2 entries are protected by a password and are not shown");
+    QVERIFY(note->isVisible());
+    TDialogAnswerer answerer({"Ok"});
+    ClickRestore();
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    QCOMPARE(answerer.Seen().first().Texts, QStringList({"Restored 2 savegames"}));
+    QCOMPARE(FolderEntries(Saves()), QStringList({"b.bmp", "b.sav", "c.sav"}));
+    for (const QString &name : FolderEntries(Saves()))
+        QCOMPARE(FileContents(fSaves->Path(name)), FileContents(Source(name)));
+}
+
+void tst_Restore::archiveWithoutSavegames_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("entry"); // the archive's one entry, or none
+    QTest::addColumn<QString>("game");
+    QTest::newRow("edition 2, empty archive") << 2 << QString() << "Corvane 2";
+    QTest::newRow("edition 1, empty archive") << 1 << QString() << "Corvane 1";
+    QTest::newRow("edition 2, a savegame of the first game") << 2 << "0001 - Before the bridge.TheCorvaneSave"
+                                                             << "Corvane 2";
+    QTest::newRow("edition 1, a savegame of the second game") << 1 << "Save_0001.sav"
+                                                              << "Corvane 1";
+}
+
+void tst_Restore::archiveWithoutSavegames()
+{
+    // The window says that there is nothing of this game to restore, and restores nothing.
+    QFETCH(int, edition);
+    QFETCH(QString, entry);
+    QFETCH(QString, game);
+    fEdition = edition;
+    QList<TPythonZipEntry> entries;
+    if (!entry.isEmpty())
+        entries.append({entry, "another game's savegame", SaveTime()});
+    MakeZip(entries);
+    fSaves->AddFile("kept" + QString(edition == 1 ? ".TheCorvaneSave" : ".sav"), 100);
+    const QStringList before = FolderEntries(Saves());
+
+    OpenRestore();
+    QCOMPARE(Rows(), QStringList());
+    const auto *empty = FindControl<QLabel>(fRestore.get(), "LabelNoSaves");
+    QCOMPARE(empty->text(),
+             QStringLiteral("\"%1\" holds no savegames of %2").arg(QDir::toNativeSeparators(fArchive), game));
+    QVERIFY(empty->isVisible());
+    QCOMPARE(FindControl<QLabel>(fRestore.get(), "LabelIgnored")->isVisible(), !entry.isEmpty());
+    QVERIFY(!Button("ButtonRestoreSelected")->isEnabled());
+    ClickRestore();
+    QCOMPARE(FolderEntries(Saves()), before);
 }
 
 QTEST_MAIN(tst_Restore)

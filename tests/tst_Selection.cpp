@@ -7,12 +7,12 @@
 #include "tests/support/SaveFolderBuilder.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/WindowTools.h"
-#include "units/UnitHelpers.h"
 #include "units/UnitOptions.h"
+#include "units/UnitSizeText.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include <algorithm>
@@ -59,6 +59,7 @@ private slots:
     void selectButtons();
     void selectButtonsThatChangeNoMark_data();
     void selectButtonsThatChangeNoMark();
+    void selectButtonsChangeTheListOnce();
     void totalFollowsTheDisk_data();
     void totalFollowsTheDisk();
     void previewFollowsSelection();
@@ -73,11 +74,11 @@ private:
     void MakeSaves(int edition);
     bool Open(const TEditionProfile &profile);
 
-    QTreeWidget *List() const { return SaveList(fWindow.get()); }
+    QTreeView *List() const { return SaveList(fWindow.get()); }
     QLabel *Preview() const { return fWindow->findChild<QLabel *>("img1"); }
     QPushButton *Button(const QString &name) const { return fWindow->findChild<QPushButton *>(name); }
     int RowOf(const QString &caption) const;
-    QString Caption(int row) const { return List()->topLevelItem(row)->text(0); }
+    QString Caption(int row) const { return CellText(List(), row); }
 
     void ClickBox(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int column = 0);
@@ -138,13 +139,13 @@ bool tst_Selection::Open(const TEditionProfile &profile)
 
 int tst_Selection::RowOf(const QString &caption) const
 {
-    const QList<QTreeWidgetItem *> found = List()->findItems(caption, Qt::MatchExactly, 0);
-    return found.isEmpty() ? -1 : List()->indexOfTopLevelItem(found.first());
+    const QList<int> found = FindRows(List(), caption);
+    return found.isEmpty() ? -1 : found.first();
 }
 
 void tst_Selection::ClickBox(int row, Qt::KeyboardModifiers modifiers)
 {
-    const QPoint box = CheckBoxRect(List(), List()->topLevelItem(row)).center();
+    const QPoint box = CheckBoxRect(List(), row).center();
     QTest::mouseClick(List()->viewport(), Qt::LeftButton, modifiers, box);
 }
 
@@ -180,7 +181,7 @@ QString tst_Selection::StateOfCaptions(const QStringList &checked) const
     // Listed in row order, as State() reads them.
     QStringList inOrder;
     quint64 total = 0;
-    for (int i = 0; i < List()->topLevelItemCount(); ++i) {
+    for (int i = 0; i < RowCount(List()); ++i) {
         if (!checked.contains(Caption(i)))
             continue;
         inOrder << Caption(i);
@@ -211,7 +212,7 @@ void tst_Selection::refreshClearsMarks()
 {
     MakeSaves(2);
     QVERIFY(Open(Edition2Profile()));
-    QCOMPARE(List()->topLevelItemCount(), SaveCount);
+    QCOMPARE(RowCount(List()), SaveCount);
     QCOMPARE(State(), StateOf({}));
     QCOMPARE(fWindow->findChild<QLabel *>("LabelSelectedSize")->text(), "0 Bytes");
     QCOMPARE(fWindow->PreviousItem(), SaveCount - 1);
@@ -230,7 +231,7 @@ void tst_Selection::refreshClearsMarks()
     for (int i = 0; i < SaveCount; ++i)
         QVERIFY(QFile::remove(fSaves->Path(Caption(i))));
     QTest::mouseClick(Button("ButtonRefresh"), Qt::LeftButton);
-    QCOMPARE(List()->topLevelItemCount(), 0);
+    QCOMPARE(RowCount(List()), 0);
     QCOMPARE(State(), "checked [] | " + label + " | delete on, backup on");
     QCOMPARE(fWindow->PreviousItem(), -1);
 }
@@ -243,7 +244,7 @@ void tst_Selection::boxClickTogglesMark()
     QCOMPARE(State(), StateOf({4}));
     QCOMPARE(fWindow->PreviousItem(), 4);
     // The box only marks: the row is not selected, so check-on-select does not undo the click.
-    QVERIFY(List()->selectedItems().isEmpty());
+    QVERIFY(SelectedRows(List()).isEmpty());
     QCOMPARE(ShownPicture(), "nopreview");
 
     ClickRow(1);
@@ -252,7 +253,7 @@ void tst_Selection::boxClickTogglesMark()
     ClickBox(7);
     QCOMPARE(State(), StateOf({1, 4, 7}));
     QCOMPARE(fWindow->PreviousItem(), 7);
-    QCOMPARE(List()->selectedItems(), QList<QTreeWidgetItem *>{List()->topLevelItem(1)});
+    QCOMPARE(SelectedRows(List()), QList<int>{1});
     QCOMPARE(ShownPicture(), PictureOf(1));
 
     ClickBox(4);
@@ -484,7 +485,7 @@ void tst_Selection::selectButtonsThatChangeNoMark()
         for (int i = 0; i < SaveCount; ++i)
             QVERIFY(QFile::remove(fSaves->Path(Caption(i))));
         QTest::mouseClick(Button("ButtonRefresh"), Qt::LeftButton);
-        QCOMPARE(List()->topLevelItemCount(), 0);
+        QCOMPARE(RowCount(List()), 0);
     } else {
         QTest::mouseClick(Button("ButtonSelectAll"), Qt::LeftButton);
         ClickRow(4); // touches row 4 without changing a mark
@@ -496,6 +497,20 @@ void tst_Selection::selectButtonsThatChangeNoMark()
     QTest::mouseClick(Button(button), Qt::LeftButton);
     QCOMPARE(State(), state);
     QCOMPARE(fWindow->PreviousItem(), previous);
+}
+
+// Many marks change as one: the list redraws once, however many rows there are.
+void tst_Selection::selectButtonsChangeTheListOnce()
+{
+    MakeSaves(2);
+    QVERIFY(Open(Edition2Profile()));
+    ClickBox(4);
+    QSignalSpy changes(List()->model(), &QAbstractItemModel::dataChanged);
+    QTest::mouseClick(Button("ButtonSelectAll"), Qt::LeftButton);
+    QCOMPARE(changes.count(), 1);
+    QTest::mouseClick(Button("ButtonSelectInvert"), Qt::LeftButton);
+    QCOMPARE(changes.count(), 2);
+    QCOMPARE(State(), StateOf({}));
 }
 
 void tst_Selection::totalFollowsTheDisk_data()
@@ -589,7 +604,7 @@ void tst_Selection::brokenScreenshotIsReported()
     QCOMPARE(ShownPicture(), ColourOf(3).name());
     // The mark inverted before the picture failed stays; the handler's own last step
     // is skipped, but the check report of that inversion has named the row already.
-    QCOMPARE(List()->topLevelItem(broken)->checkState(0), checkOnSelect ? Qt::Checked : Qt::Unchecked);
+    QCOMPARE(MarkOf(List(), broken), checkOnSelect ? Qt::Checked : Qt::Unchecked);
     QCOMPARE(fWindow->PreviousItem(), checkOnSelect ? broken : good);
 }
 
@@ -598,7 +613,7 @@ void tst_Selection::edition1SelectsWithoutPreview()
     MakeSaves(1);
     QVERIFY(Open(Edition1Profile()));
     QVERIFY(!Preview());
-    QCOMPARE(List()->topLevelItemCount(), SaveCount);
+    QCOMPARE(RowCount(List()), SaveCount);
     ClickRow(2);
     QCOMPARE(State(), StateOf({2}));
     Press(Qt::Key_Down);

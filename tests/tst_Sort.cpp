@@ -4,15 +4,16 @@
 #include "tests/support/MainWindowProbe.h"
 #include "tests/support/SaveFolderBuilder.h"
 #include "tests/support/TempHome.h"
-#include "units/UnitHelpers.h"
 #include "units/UnitOptions.h"
-#include "units/UnitSort.h"
+#include "units/UnitDateText.h"
+#include "units/UnitSaveListModel.h"
+#include "units/UnitSortKeys.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimeZone>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include <algorithm>
@@ -36,12 +37,11 @@ QString Shown(const QLocale &locale, QDate date, QTime time)
     return DateTimeText(QDateTime(date, time, QTimeZone::utc()), locale, DateTimeFormat(locale));
 }
 
-TSaveListItem *AddRow(QTreeWidget *list, const QString &caption)
+TSaveRow RowOf(const QString &caption)
 {
-    auto *item = new TSaveListItem;
-    item->setText(0, caption);
-    list->addTopLevelItem(item);
-    return item;
+    TSaveRow row;
+    row.Cells = QStringList({caption, QString(), QString()});
+    return row;
 }
 } // namespace
 
@@ -58,6 +58,7 @@ private slots:
     void eachColumnKeepsItsDirection();
     void refreshKeepsDirections();
     void sortingKeepsMarksSelectionAndPreviousItem();
+    void sortingMovesTheRowsInOneChange();
     void edition1Columns();
     void datesBefore1970SortLast();
     void dateColumnReadsChangedText_data();
@@ -73,7 +74,7 @@ private slots:
     void compareReals();
 
 private:
-    QTreeWidget *Open(const TEditionProfile &profile);
+    QTreeView *Open(const TEditionProfile &profile);
     // Five savegames whose name, size and date orders all differ.
     void AddMixedSaves(TSaveFolderBuilder &saves);
 
@@ -87,9 +88,6 @@ void tst_Sort::init()
     fHome->InstallNoPreview();
     AppOptions = TOptions();
     SetAppLocale(QLocale(QLocale::German, QLocale::Germany));
-    // The directions live for the whole run; each test starts from a fresh run's.
-    std::fill(SortReversed.begin(), SortReversed.end(), false);
-    SortKind = skText;
 }
 
 void tst_Sort::cleanup()
@@ -100,7 +98,7 @@ void tst_Sort::cleanup()
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-QTreeWidget *tst_Sort::Open(const TEditionProfile &profile)
+QTreeView *tst_Sort::Open(const TEditionProfile &profile)
 {
     fWindow = ShowMainWindow(profile);
     if (!QTest::qWaitForWindowExposed(fWindow.get()))
@@ -133,7 +131,7 @@ void tst_Sort::clicksAlternate()
     QFETCH(QStringList, firstClick);
     TSaveFolderBuilder saves(fHome->DetectedSaveDir(2));
     AddMixedSaves(saves);
-    QTreeWidget *list = Open(Edition2Profile());
+    QTreeView *list = Open(Edition2Profile());
 
     const QList<int> widths = {list->columnWidth(0), list->columnWidth(1), list->columnWidth(2)};
 
@@ -151,7 +149,7 @@ void tst_Sort::eachColumnKeepsItsDirection()
 {
     TSaveFolderBuilder saves(fHome->DetectedSaveDir(2));
     AddMixedSaves(saves);
-    QTreeWidget *list = Open(Edition2Profile());
+    QTreeView *list = Open(Edition2Profile());
     const QStringList byName = {"a.sav", "b.sav", "c.sav", "d.sav", "e.sav"};
 
     ClickHeader(list, 0);
@@ -166,7 +164,7 @@ void tst_Sort::refreshKeepsDirections()
 {
     TSaveFolderBuilder saves(fHome->DetectedSaveDir(2));
     AddMixedSaves(saves);
-    QTreeWidget *list = Open(Edition2Profile());
+    QTreeView *list = Open(Edition2Profile());
     auto *refresh = fWindow->findChild<QPushButton *>("ButtonRefresh");
     const QStringList folderOrder = ColumnTexts(list, 0);
     const QStringList newestFirst = {"c.sav", "d.sav", "e.sav", "b.sav", "a.sav"};
@@ -190,13 +188,13 @@ void tst_Sort::sortingKeepsMarksSelectionAndPreviousItem()
     TSaveFolderBuilder saves(fHome->DetectedSaveDir(2));
     AddMixedSaves(saves);
     saves.AddScreenshot("e.bmp", Qt::red, QSize(8, 8));
-    QTreeWidget *list = Open(Edition2Profile());
+    QTreeView *list = Open(Edition2Profile());
     const auto *preview = fWindow->findChild<QLabel *>("img1");
-    auto row = [list](const QString &name) { return list->findItems(name, Qt::MatchExactly).value(0); };
+    auto row = [list](const QString &name) { return FindRows(list, name).value(0, -1); };
 
-    row("b.sav")->setCheckState(0, Qt::Checked);
-    row("d.sav")->setCheckState(0, Qt::Checked);
-    list->setCurrentItem(row("e.sav")); // check-on-select marks it too, and shows its screenshot
+    SetMark(list, row("b.sav"), Qt::Checked);
+    SetMark(list, row("d.sav"), Qt::Checked);
+    SetCurrentRow(list, row("e.sav")); // check-on-select marks it too, and shows its screenshot
     QCOMPARE(preview->pixmap().toImage().pixelColor(0, 0), QColor(Qt::red));
     const int previousItem = fWindow->PreviousItem();
     const qint64 picture = preview->pixmap().cacheKey();
@@ -209,11 +207,27 @@ void tst_Sort::sortingKeepsMarksSelectionAndPreviousItem()
         QStringList marked = CheckedCaptions(list);
         marked.sort();
         QCOMPARE(marked, QStringList({"b.sav", "d.sav", "e.sav"}));
-        QCOMPARE(list->currentItem(), row("e.sav"));
-        QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem *>({row("e.sav")}));
+        QCOMPARE(CurrentRow(list), row("e.sav"));
+        QCOMPARE(SelectedRows(list), QList<int>({row("e.sav")}));
         QCOMPARE(fWindow->PreviousItem(), previousItem);
         QCOMPARE(preview->pixmap().cacheKey(), picture);
     }
+}
+
+// The rows move as one change of the list's layout: nothing is listed anew.
+void tst_Sort::sortingMovesTheRowsInOneChange()
+{
+    TSaveFolderBuilder saves(fHome->DetectedSaveDir(2));
+    AddMixedSaves(saves);
+    QTreeView *list = Open(Edition2Profile());
+    QSignalSpy layouts(list->model(), &QAbstractItemModel::layoutChanged);
+    QSignalSpy resets(list->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy changes(list->model(), &QAbstractItemModel::dataChanged);
+    for (const int column : {0, 1, 2})
+        ClickHeader(list, column);
+    QCOMPARE(layouts.count(), 3);
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(changes.count(), 0);
 }
 
 void tst_Sort::edition1Columns()
@@ -222,7 +236,7 @@ void tst_Sort::edition1Columns()
     saves.AddFile("0001 - Zulu.TheCorvaneSave", 5'000, QDateTime(QDate(2020, 1, 1), QTime(12, 0)));
     saves.AddFile("0002 - Mike.TheCorvaneSave", 999, QDateTime(QDate(2022, 1, 1), QTime(12, 0)));
     saves.AddFile("0003 - alpha.TheCorvaneSave", 20'000, QDateTime(QDate(2021, 1, 1), QTime(12, 0)));
-    QTreeWidget *list = Open(Edition1Profile());
+    QTreeView *list = Open(Edition1Profile());
     auto numbers = [list] {
         QStringList texts = ColumnTexts(list, 0);
         for (QString &text : texts)
@@ -249,7 +263,7 @@ void tst_Sort::datesBefore1970SortLast()
     saves.AddFile("new.sav", 10, QDateTime(QDate(2020, 8, 9), QTime(7, 0)));
     saves.AddFile("dawn.sav", 10, QDateTime(QDate(1970, 1, 1), QTime(0, 0, 1)));
     QCOMPARE(QFileInfo(saves.Path("old.sav")).lastModified(), y1960);
-    QTreeWidget *list = Open(Edition2Profile());
+    QTreeView *list = Open(Edition2Profile());
 
     ClickHeader(list, 2);
     QCOMPARE(ColumnTexts(list, 0), QStringList({"new.sav", "dawn.sav", "eve.sav", "old.sav"}));
@@ -283,14 +297,15 @@ void tst_Sort::dateColumnReadsChangedText()
     saves.AddFile("new.sav", 10, QDateTime(QDate(2020, 8, 9), QTime(7, 0)));
     saves.AddFile("changed.sav", 10, QDateTime(QDate(2030, 1, 1), QTime(12, 0)));
     saves.AddFile("dawn.sav", 10, QDateTime(QDate(1970, 1, 1), QTime(0, 0, 1)));
-    QTreeWidget *list = Open(Edition2Profile());
+    QTreeView *list = Open(Edition2Profile());
 
     ClickHeader(list, 2);
     QCOMPARE(ColumnTexts(list, 0).value(0), "changed.sav");
 
     // The next sort goes by the text the cell shows now, not by the file's time
     // nor by what the previous sort read.
-    list->findItems("changed.sav", Qt::MatchExactly).value(0)->setText(2, text);
+    const int changed = FindRows(list, "changed.sav").value(0);
+    list->model()->setData(list->model()->index(changed, 2), text);
     ClickHeader(list, 2);
     QCOMPARE(ColumnTexts(list, 0), Reversed(newestFirst));
 }
@@ -314,7 +329,7 @@ void tst_Sort::textSortFollowsTheLocale()
     TSaveFolderBuilder saves(fHome->DetectedSaveDir(2));
     for (const char *name : {"zebra.sav", "élan.sav", "fox.sav", "eagle.sav", "emu.sav"})
         saves.AddFile(name, 10);
-    QTreeWidget *list = Open(Edition2Profile());
+    QTreeView *list = Open(Edition2Profile());
 
     ClickHeader(list, 0);
     QCOMPARE(ColumnTexts(list, 0), ascending);
@@ -335,13 +350,18 @@ void tst_Sort::textSortIsCaseSensitive_data()
 void tst_Sort::textSortIsCaseSensitive()
 {
     QFETCH(QStringList, rows);
-    QTreeWidget list;
-    list.setColumnCount(3);
+    TSaveListModel list;
+    list.SetColumns({"File", "Size", "Date"}, {skText, skSize, skDate});
+    QList<TSaveRow> listed;
     for (const QString &name : rows)
-        AddRow(&list, name);
+        listed << RowOf(name);
+    list.SetRows(listed);
 
-    SortSaveList(&list, 0, skText);
-    QCOMPARE(ColumnTexts(&list, 0), QStringList({"save.sav", "Save.sav", "SAVE.sav"}));
+    list.SortSaveList(0);
+    QStringList sorted;
+    for (const TSaveRow &row : list.Rows())
+        sorted << row.Cells.value(0);
+    QCOMPARE(sorted, QStringList({"save.sav", "Save.sav", "SAVE.sav"}));
 }
 
 void tst_Sort::textToUnixSeconds_data()

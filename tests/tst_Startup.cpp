@@ -103,7 +103,7 @@ void tst_Startup::requestBeforeTheLoopShowsNoWindow()
 {
     RequestTerminate();
     QWidget window;
-    QCOMPARE(RunMessageLoop(&window), 1);
+    QCOMPARE(RunMessageLoop([&window] { window.show(); }), 1);
     QVERIFY(!window.isVisible());
 }
 
@@ -119,7 +119,7 @@ void tst_Startup::requestWhileRunningWaitsForTheDialog()
         ShowError("After the request");
         answered = true;
     });
-    QCOMPARE(RunMessageLoop(&window), 1);
+    QCOMPARE(RunMessageLoop([&window] { window.show(); }), 1);
     QVERIFY(answered);
     QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
     QCOMPARE(answerer.Seen().size(), 1);

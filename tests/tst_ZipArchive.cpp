@@ -1,22 +1,28 @@
 #include "platform/DeflateWorkers.h"
 #include "platform/ZipArchive.h"
+#include "platform/ZipReader.h"
 #include "tests/support/ArchiveTools.h"
 #include "tests/support/FileTools.h"
 #include "tests/support/SaveFolderBuilder.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
+#include <libdeflate.h>
 #include <zip.h>
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -43,7 +49,7 @@ void SetModified(const QString &path, const QDateTime &modified)
 // Bytes that no compressor can shrink.
 QString AddNoise(TSaveFolderBuilder &folder, const QString &name, qint64 size)
 {
-    QByteArray bytes(size, Qt::Uninitialized);
+    QByteArray bytes(size, '\0'); // the few bytes past the last whole word too
     QRandomGenerator random{quint32(size)};
     random.fillRange(reinterpret_cast<quint32 *>(bytes.data()), size / 4);
     QFile file(folder.Path(name));
@@ -52,8 +58,45 @@ QString AddNoise(TSaveFolderBuilder &folder, const QString &name, qint64 size)
     return file.fileName();
 }
 
-// The archive libzip writes when it compresses each file itself as it reads it: Deflate
-// at level 9, the attributes its file source takes from the file, the extended timestamp.
+// General purpose bits 1 and 2 as zip sets them for its Deflate levels: -8 and -9
+// maximum, -3 to -7 normal, -2 fast, -1 super fast (libdeflate's 10 to 12 are maximum too).
+int LevelBits(int level)
+{
+    return level >= 8 ? 2 : level >= 3 ? 0 : level == 2 ? 4 : 6;
+}
+
+// How a file must stand in the archive: its method and level bits, and the digest of
+// its bytes there (empty where libzip compresses the file itself, above the workers'
+// bound). The workers' data is libdeflate's stream at their level, or the file itself,
+// stored, when that stream would not be shorter than the file.
+struct TExpectedData
+{
+    int Method = 8;
+    int Flags = 0;
+    QByteArray RawSha256;
+};
+
+TExpectedData ExpectedData(const QString &path)
+{
+    const QByteArray bytes = FileContents(path);
+    if (bytes.size() > TDeflateWorkers::LargestFile)
+        return {8, LevelBits(9), {}};
+    libdeflate_compressor *compressor = libdeflate_alloc_compressor(TDeflateWorkers::Level);
+    QByteArray stream(bytes.size(), Qt::Uninitialized);
+    const std::size_t length = libdeflate_deflate_compress(compressor, bytes.constData(), std::size_t(bytes.size()),
+                                                           stream.data(), std::size_t(stream.size()));
+    libdeflate_free_compressor(compressor);
+    if (length == 0 || qsizetype(length) >= bytes.size())
+        return {0, 0, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()};
+    stream.truncate(qsizetype(length));
+    return {8, LevelBits(TDeflateWorkers::Level), QCryptographicHash::hash(stream, QCryptographicHash::Sha256).toHex()};
+}
+
+// The archive libzip writes when it compresses each file itself as it reads it, with
+// the method the file must have (see ExpectedData): Deflate at the workers' level, at
+// most zlib's 9, so that libzip sets the same level bits; stored; or level 9 for a
+// file above the workers' bound. The attributes are those its file source takes from
+// the file, and the extended timestamp is added.
 bool WriteWithLibzipAlone(const QString &archive, const QList<QStringList> &additions, QString *error)
 {
     int code = 0;
@@ -74,7 +117,12 @@ bool WriteWithLibzipAlone(const QString &archive, const QList<QStringList> &addi
                 zip_discard(zip);
                 return false;
             }
-            zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_DEFLATE, 9);
+            const bool above = QFileInfo(path).size() > TDeflateWorkers::LargestFile;
+            if (ExpectedData(path).Method == 0)
+                zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_STORE, 0);
+            else
+                zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_DEFLATE,
+                                         above ? 9 : zip_uint32_t(std::min(TDeflateWorkers::Level, 9)));
             const auto t = quint32(QFileInfo(path).lastModified().toSecsSinceEpoch());
             const zip_uint8_t field[5] = {1, zip_uint8_t(t), zip_uint8_t(t >> 8), zip_uint8_t(t >> 16),
                                           zip_uint8_t(t >> 24)};
@@ -101,8 +149,8 @@ qsizetype FirstDifference(const QString &one, const QString &other)
 }
 
 // The entry another program must see for each file, in order: name, data, the DOS
-// time (local, in steps of two seconds), the exact time, Deflate marked as the best
-// compression, made on Unix with the file's mode.
+// time (local, in steps of two seconds), the exact time, the method and level bits
+// (see ExpectedData), made on Unix with the file's mode.
 QStringList ExpectedEntries(const QList<QStringList> &additions)
 {
     QStringList lines;
@@ -113,9 +161,12 @@ QStringList ExpectedEntries(const QList<QStringList> &additions)
             const QDateTime dos(modified.date(), QTime(time.hour(), time.minute(), time.second() & ~1));
             struct stat mode = {};
             ::stat(QFile::encodeName(path).constData(), &mode);
-            lines << QStringLiteral("%1 | %2 | %3 | %4 | method 8 | flags 2 | system 3 | mode %5")
+            const TExpectedData data = ExpectedData(path);
+            lines << QStringLiteral("%1 | %2 | %3 | %4 | method %5 | flags %6 | system 3 | mode %7")
                          .arg(QFileInfo(path).fileName(), QString::fromLatin1(Sha256(path)), dos.toString(Qt::ISODate))
                          .arg(modified.toSecsSinceEpoch())
+                         .arg(data.Method)
+                         .arg(data.Flags)
                          .arg(mode.st_mode, 0, 8);
         }
     return lines;
@@ -140,6 +191,53 @@ QStringList PythonEntries(const QString &archive)
     return lines;
 }
 
+// Each entry as it stands in the archive, all but its compressed bytes and their
+// place: what is left for an archive of the same files and methods to differ in; then
+// "name: digest" of each entry's bytes in the archive.
+QPair<QStringList, QStringList> LayoutAndRawDigests(const QString &archive)
+{
+    QList<TPythonZipInfo> entries;
+    QString error;
+    if (!ReadPythonZip(archive, &entries, &error))
+        return {{error}, {}};
+    QStringList layout, raw;
+    for (const TPythonZipInfo &entry : entries) {
+        layout << QStringLiteral("%1 | %2 | %3 | %4 | method %5 | flags %6 | system %7 | attributes %8 | made by %9 | "
+                                 "needs %10 | extra %11 | local extra %12")
+                      .arg(entry.Name, QString::fromLatin1(entry.Sha256), entry.DosTime.toString(Qt::ISODate))
+                      .arg(entry.ExtendedTime)
+                      .arg(entry.Method)
+                      .arg(entry.Flags)
+                      .arg(entry.System)
+                      .arg(entry.Attributes, 0, 16)
+                      .arg(entry.MadeBy)
+                      .arg(entry.Needed)
+                      .arg(QString::fromLatin1(entry.Extra), QString::fromLatin1(entry.LocalExtra));
+        raw << entry.Name + ": " + QString::fromLatin1(entry.RawSha256);
+    }
+    return {layout, raw};
+}
+
+// The archive is, entry for entry, the one libzip writes compressing every file
+// itself (reference), but for the bytes the workers compressed: each is libdeflate's
+// stream of its file, or the file itself when stored. Entries that were in the
+// archive before, and files above the workers' bound, have the reference's bytes.
+void CompareWithLibzipAlone(const QString &ours, const QString &reference, const QList<QStringList> &additions)
+{
+    const auto [layout, raw] = LayoutAndRawDigests(ours);
+    auto [expectedLayout, expectedRaw] = LayoutAndRawDigests(reference);
+    QCOMPARE(layout, expectedLayout);
+    for (const QStringList &paths : additions)
+        for (const QString &path : paths) {
+            const QByteArray digest = ExpectedData(path).RawSha256;
+            const QString name = QFileInfo(path).fileName() + ": ";
+            for (QString &line : expectedRaw)
+                if (line.startsWith(name) && !digest.isEmpty())
+                    line = name + QString::fromLatin1(digest);
+        }
+    QCOMPARE(raw, expectedRaw);
+}
+
 QString UnzipTest(const QString &archive)
 {
     QProcess unzip;
@@ -148,6 +246,43 @@ QString UnzipTest(const QString &archive)
         return "unzip -t failed: " +
                QString::fromLocal8Bit(unzip.readAllStandardOutput() + unzip.readAllStandardError());
     return "sound";
+}
+
+QString SevenZipTest(const QString &archive)
+{
+    QProcess sevenZip;
+    sevenZip.start("7z", {"t", "-bso0", "-bsp0", archive});
+    if (!sevenZip.waitForFinished(120000) || sevenZip.exitStatus() != QProcess::NormalExit || sevenZip.exitCode() != 0)
+        return "7z t failed: " +
+               QString::fromLocal8Bit(sevenZip.readAllStandardOutput() + sevenZip.readAllStandardError());
+    return "sound";
+}
+
+// "name:digest" of each entry as our own reader extracts it, checking each CRC.
+QStringList OurReaderEntries(const QString &archive)
+{
+    TZipReader reader;
+    if (!reader.Open(archive))
+        return {reader.ErrorText()};
+    QStringList lines;
+    for (const TZipEntry &entry : reader.Entries()) {
+        QBuffer data;
+        data.open(QIODevice::WriteOnly);
+        if (!reader.Extract(entry, data))
+            return {reader.ErrorText()};
+        lines << entry.Name + ':' +
+                     QString::fromLatin1(QCryptographicHash::hash(data.data(), QCryptographicHash::Sha256).toHex());
+    }
+    return lines;
+}
+
+QStringList FileDigests(const QList<QStringList> &additions)
+{
+    QStringList lines;
+    for (const QStringList &paths : additions)
+        for (const QString &path : paths)
+            lines << QFileInfo(path).fileName() + ':' + QString::fromLatin1(Sha256(path));
+    return lines;
 }
 } // namespace
 
@@ -163,6 +298,8 @@ private slots:
     void sameAsLibzipAlone();
     void readByAnotherProgram_data();
     void readByAnotherProgram();
+    void storedWhenItDoesNotShrink_data();
+    void storedWhenItDoesNotShrink();
     void fileAboveTheBound_data();
     void fileAboveTheBound();
     void progressCountsAdditions();
@@ -173,9 +310,10 @@ private slots:
 private:
     // Files of every kind a save folder holds, in additions as the backup makes them.
     QList<QStringList> VariedAdditions();
-    // Writes the additions with that many workers; progress gets every report.
+    // Writes the additions with that many workers; progress gets every report, and
+    // beforeRead is called as each worker is about to read a file.
     bool Write(const QString &archive, const QList<QStringList> &additions, int workers, QList<int> *progress = nullptr,
-               QString *error = nullptr);
+               QString *error = nullptr, const std::function<void(const QString &)> &beforeRead = {});
     QString Path(const QString &name) const { return fDir->filePath(name); }
 
     std::unique_ptr<QTemporaryDir> fDir;
@@ -217,10 +355,11 @@ QList<QStringList> tst_ZipArchive::VariedAdditions()
 }
 
 bool tst_ZipArchive::Write(const QString &archive, const QList<QStringList> &additions, int workers,
-                           QList<int> *progress, QString *error)
+                           QList<int> *progress, QString *error, const std::function<void(const QString &)> &beforeRead)
 {
     TZipWriteOptions options;
     options.Workers = workers;
+    options.BeforeRead = beforeRead;
     TZipArchive zip(options);
     std::mutex lock;
     bool ok = zip.Open(archive);
@@ -240,21 +379,27 @@ void tst_ZipArchive::sameAsLibzipAlone_data()
 {
     QTest::addColumn<int>("workers");
     QTest::addColumn<bool>("existing"); // added to an archive that holds other files
+    QTest::addColumn<bool>("uneven");   // some files are slow to read, so the workers finish out of order
 
-    QTest::newRow("one worker") << 1 << false;
-    QTest::newRow("two workers") << 2 << false;
-    QTest::newRow("five workers") << 5 << false;
-    QTest::newRow("five workers, existing archive") << 5 << true;
+    QTest::newRow("one worker") << 1 << false << false;
+    QTest::newRow("two workers") << 2 << false << false;
+    QTest::newRow("five workers") << 5 << false << false;
+    QTest::newRow("five workers, existing archive") << 5 << true << false;
+    QTest::newRow("three workers, finishing out of order") << 3 << false << true;
 }
 
 void tst_ZipArchive::sameAsLibzipAlone()
 {
-    // However many workers compress, the archive is byte for byte the one libzip writes
-    // compressing every file itself: names, order, times, extra fields, attributes and data.
+    // However many workers compress, and in whatever order they finish, the archive is
+    // byte for byte the same from run to run; and it is, entry for entry, the one libzip
+    // writes compressing every file itself (names, order, times, extra fields,
+    // attributes, versions, method and level bits), but for the workers' compressed bytes.
     QFETCH(int, workers);
     QFETCH(bool, existing);
+    QFETCH(bool, uneven);
     const QList<QStringList> additions = VariedAdditions();
     const QString ours = Path("ours.zip");
+    const QString once = Path("once.zip"); // one worker, files read in order
     const QString reference = Path("reference.zip");
     if (existing) {
         TSaveFolderBuilder old(Path("old"));
@@ -262,12 +407,23 @@ void tst_ZipArchive::sameAsLibzipAlone()
         zip.start("zip", {"-j", "-q", ours, old.AddFile("Old_0001.sav", 40'000), old.AddFile("Old_0002.sav", 9'000)});
         QVERIFY(zip.waitForFinished(60000) && zip.exitCode() == 0);
         QVERIFY(QFile::copy(ours, reference));
+        QVERIFY(QFile::copy(ours, once));
     }
+    QSet<QString> slow;
+    for (qsizetype i = 0; i < additions.size(); i += 3)
+        slow.insert(additions[i].last());
     QString error;
-    QVERIFY2(Write(ours, additions, workers, nullptr, &error), qPrintable(error));
+    QVERIFY2(Write(ours, additions, workers, nullptr, &error,
+                   [&](const QString &path) {
+                       if (uneven && slow.contains(path))
+                           QThread::msleep(40);
+                   }),
+             qPrintable(error));
+    QVERIFY2(Write(once, additions, 1, nullptr, &error), qPrintable(error));
+    QCOMPARE(QFileInfo(ours).size(), QFileInfo(once).size());
+    QCOMPARE(FirstDifference(ours, once), -1);
     QVERIFY2(WriteWithLibzipAlone(reference, additions, &error), qPrintable(error));
-    QCOMPARE(QFileInfo(ours).size(), QFileInfo(reference).size());
-    QCOMPARE(FirstDifference(ours, reference), -1);
+    CompareWithLibzipAlone(ours, reference, additions);
 }
 
 void tst_ZipArchive::readByAnotherProgram_data()
@@ -279,13 +435,74 @@ void tst_ZipArchive::readByAnotherProgram_data()
 
 void tst_ZipArchive::readByAnotherProgram()
 {
+    // Deflated and stored entries alike, as unzip, 7-Zip, Python's zipfile and our own
+    // reader (the restore's) read them.
     QFETCH(int, workers);
     const QList<QStringList> additions = VariedAdditions();
     const QString archive = Path("archive.zip");
     QString error;
     QVERIFY2(Write(archive, additions, workers, nullptr, &error), qPrintable(error));
     QCOMPARE(UnzipTest(archive), "sound");
+    QCOMPARE(SevenZipTest(archive), "sound");
     QCOMPARE(PythonEntries(archive), ExpectedEntries(additions));
+    QCOMPARE(OurReaderEntries(archive), FileDigests(additions));
+}
+
+void tst_ZipArchive::storedWhenItDoesNotShrink_data()
+{
+    QTest::addColumn<QString>("content"); // "noise", "zeros then noise" or "savegame"
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<int>("method"); // 0: stored, 8: Deflate
+
+    QTest::newRow("random bytes") << "noise" << qint64(300'000) << 0;
+    QTest::newRow("random bytes, several MB") << "noise" << qint64(5'000'000) << 0;
+    QTest::newRow("empty") << "noise" << qint64(0) << 0;
+    QTest::newRow("one byte") << "noise" << qint64(1) << 0;
+    QTest::newRow("random bytes after a few KB of zeros") << "zeros then noise" << qint64(300'000) << 8;
+    QTest::newRow("savegame") << "savegame" << qint64(300'000) << 8;
+}
+
+void tst_ZipArchive::storedWhenItDoesNotShrink()
+{
+    // A file that Deflate cannot make shorter is stored as it is, as zip does, between
+    // files that shrink; every reader takes the archive, and reading back checks it.
+    QFETCH(QString, content);
+    QFETCH(qint64, size);
+    QFETCH(int, method);
+    QString file;
+    if (content == "savegame") {
+        file = fFiles->AddFile("File.sav", size, Base);
+    } else {
+        file = AddNoise(*fFiles, "File.sav", size);
+        if (content == "zeros then noise")
+            QVERIFY(PatchFile(file, FileContents(file).left(8192), QByteArray(8192, '\0')));
+        SetModified(file, Base);
+    }
+    const QList<QStringList> additions = {
+        {fFiles->AddFile("Before.sav", 50'000, Base)}, {file}, {fFiles->AddFile("After.sav", 70'000, Base)}};
+    const QString archive = Path("archive.zip");
+    QString error;
+    QVERIFY2(Write(archive, additions, 2, nullptr, &error), qPrintable(error));
+
+    QList<TPythonZipInfo> entries;
+    QVERIFY2(ReadPythonZip(archive, &entries, &error), qPrintable(error));
+    QCOMPARE(entries.size(), 3);
+    QCOMPARE(entries[1].Method, method);
+    QCOMPARE(entries[1].Flags & 0x6, method == 8 ? LevelBits(TDeflateWorkers::Level) : 0);
+    if (method == 0) {
+        QCOMPARE(entries[1].RawSha256, Sha256(file)); // the file's bytes as they are
+        QCOMPARE(entries[1].Needed, 10);              // no feature beyond storing
+    }
+    QCOMPARE(entries[0].Method, 8);
+    QCOMPARE(entries[2].Method, 8);
+    QCOMPARE(PythonEntries(archive), ExpectedEntries(additions));
+    QCOMPARE(UnzipTest(archive), "sound");
+    QCOMPARE(SevenZipTest(archive), "sound");
+    QCOMPARE(OurReaderEntries(archive), FileDigests(additions));
+    QVERIFY2(TZipArchive::Verify(archive,
+                                 {{"Before.sav", additions[0][0]}, {"File.sav", file}, {"After.sav", additions[2][0]}},
+                                 &error),
+             qPrintable(error));
 }
 
 void tst_ZipArchive::fileAboveTheBound_data()
@@ -298,8 +515,8 @@ void tst_ZipArchive::fileAboveTheBound_data()
 void tst_ZipArchive::fileAboveTheBound()
 {
     // A file too large for the workers is compressed by libzip as it is written, in
-    // pieces; the small files around it keep going to the workers, and it all ends up
-    // in order, as libzip alone would have written it.
+    // pieces, never held whole; the small files around it keep going to the workers,
+    // and it all ends up in order, the large file as libzip alone would have written it.
     QFETCH(int, workers);
     const QString shot = fFiles->AddScreenshot("a.bmp", Qt::red, QSize(16, 9));
     SetModified(shot, Base);
@@ -316,7 +533,7 @@ void tst_ZipArchive::fileAboveTheBound()
     QCOMPARE(PythonEntries(archive), ExpectedEntries(additions));
     const QString reference = Path("reference.zip");
     QVERIFY2(WriteWithLibzipAlone(reference, additions, &error), qPrintable(error));
-    QCOMPARE(FirstDifference(archive, reference), -1);
+    CompareWithLibzipAlone(archive, reference, additions);
 }
 
 void tst_ZipArchive::progressCountsAdditions()

@@ -1,8 +1,8 @@
 #include "units/UnitArchivedSaves.h"
 
 #include "platform/FileChecksum.h"
-#include "units/UnitHelpers.h"
 #include "units/UnitScreenshots.h"
+#include "units/UnitPaths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,12 +15,19 @@ TArchivedSaves ArchivedSavesOf(const QList<TZipEntry> &entries, const QString &s
     for (qsizetype i = 0; i < entries.size(); ++i)
         if (entries.at(i).IsPlainFile)
             latest.insert(entries.at(i).Name, i);
-    QStringList names;
-    for (qsizetype i = 0; i < entries.size(); ++i)
-        if (entries.at(i).IsPlainFile && latest.value(entries.at(i).Name) == i)
-            names << entries.at(i).Name;
-
     TArchivedSaves found;
+    QStringList names;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const TZipEntry &entry = entries.at(i);
+        if (!entry.IsPlainFile || latest.value(entry.Name) != i)
+            continue;
+        // Neither offered nor paired: its data cannot be read.
+        if (entry.Encrypted)
+            ++found.Encrypted;
+        else
+            names << entry.Name;
+    }
+
     const TScreenshotFinder screenshots(withScreenshots ? names : QStringList(), saveMask);
     QSet<QString> paired;
     const QRegularExpression mask = SaveMaskPattern(saveMask);
@@ -35,7 +42,7 @@ TArchivedSaves ArchivedSavesOf(const QList<TZipEntry> &entries, const QString &s
         }
         found.Saves << save;
     }
-    found.Ignored = int(entries.size() - found.Saves.size() - paired.size());
+    found.Ignored = int(entries.size() - found.Saves.size() - paired.size()) - found.Encrypted;
     return found;
 }
 

@@ -16,13 +16,15 @@ struct TArchivedSave
 };
 
 // The savegames of one game that an archive holds, in archive order, and how many of
-// its other entries are left out: files of other games, pictures that are the
-// screenshot of none of them, and anything that is not a plain file under a plain
-// name (folders, links, names with a folder part). Of two entries with one name the
-// later one counts, as it is the one that an archiving tool added last.
+// its other entries are left out: the encrypted files, which cannot be read without
+// a password, and the rest: files of other games, pictures that are the screenshot of
+// none of them, and anything that is not a plain file under a plain name (folders,
+// links, names with a folder part). Of two entries with one name the later one
+// counts, as it is the one that an archiving tool added last.
 struct TArchivedSaves
 {
     QList<TArchivedSave> Saves;
+    int Encrypted = 0;
     int Ignored = 0;
 };
 TArchivedSaves ArchivedSavesOf(const QList<TZipEntry> &entries, const QString &saveMask, bool withScreenshots);

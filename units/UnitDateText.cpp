@@ -1,5 +1,10 @@
 #include "units/UnitDateText.h"
 
+#include "platform/AppContext.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+
 #include <QDate>
 #include <QList>
 #include <QLocale>
@@ -304,4 +309,96 @@ bool ReadDateTimeText(const QString &text, const QLocale &locale, const QString 
         return false;
     };
     return TMatcher(text, tokens, LocalZero(locale), accept).Match(0, 0, TValues());
+}
+
+namespace {
+// Replaces each run of the letter outside quoted literals by what make() gives for its length.
+template <typename Make>
+QString ReplaceRuns(const QString &format, QChar letter, Make make)
+{
+    QString out;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format.at(i);
+        if (c == u'\'') {
+            quoted = !quoted;
+            out += c;
+            ++i;
+            continue;
+        }
+        if (!quoted && c == letter) {
+            qsizetype n = 0;
+            while (i + n < format.size() && format.at(i + n) == letter)
+                ++n;
+            out += make(n);
+            i += n;
+            continue;
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
+
+// The first character of the short date format that is no field letter.
+QChar DateSeparator(const QString &dateFormat)
+{
+    for (const QChar c : dateFormat)
+        if (!c.isLetter() && c != u'\'')
+            return c;
+    return u'/';
+}
+
+} // namespace
+
+TDateTimeFormat DateTimeFormat(const QLocale &locale)
+{
+    // Qt's short formats often carry a two-digit year, which would read back as 19xx.
+    TDateTimeFormat format;
+    format.Date =
+        ReplaceRuns(locale.dateFormat(QLocale::ShortFormat), u'y', [](qsizetype) { return QStringLiteral("yyyy"); });
+    format.Time =
+        ReplaceRuns(locale.timeFormat(QLocale::LongFormat), u't', [](qsizetype) { return QString(); }).simplified();
+    return format;
+}
+
+QString DateTimeText(const QDateTime &local, const QLocale &locale, const TDateTimeFormat &format)
+{
+    const QString date = locale.toString(local.date(), format.Date);
+    const QTime t = local.time();
+    if (t.hour() == 0 && t.minute() == 0 && t.second() == 0)
+        return date;
+    return date + u' ' + locale.toString(t, format.Time);
+}
+
+bool TryTextToUnixSeconds(const QString &text, qint64 *seconds)
+{
+    *seconds = 0;
+    const QLocale &locale = AppLocale();
+    const TDateTimeFormat format = DateTimeFormat(locale);
+    const QChar separator = DateSeparator(format.Date);
+
+    // The text is read by the formats that wrote it, the column's own and then the
+    // year-first one; the time is left out at midnight.
+    const QString yearFirst = QStringLiteral("yyyy%1MM%1dd").arg(separator);
+    QDate date;
+    QTime time;
+    bool read = false;
+    for (const QString &dateFormat : {format.Date, yearFirst}) {
+        read = ReadDateTimeText(text, locale, dateFormat, format.Time, &date, &time) ||
+               ReadDateTimeText(text, locale, dateFormat, QString(), &date, &time);
+        if (read)
+            break;
+    }
+    if (!read)
+        return false;
+    // The clock as shown: read as if it were UTC, so no time zone shifts it.
+    *seconds = QDateTime(date, time, QTimeZone::utc()).toMSecsSinceEpoch() / 1000;
+    return true;
+}
+
+qint64 ClockSeconds(const QDateTime &local)
+{
+    const QTime t = local.time();
+    return QDateTime(local.date(), QTime(t.hour(), t.minute(), t.second()), QTimeZone::utc()).toSecsSinceEpoch();
 }

@@ -1,7 +1,7 @@
 #include "units/UnitDeleteSaves.h"
 
 #include "units/UnitOptions.h"
-#include "units/UnitShell.h"
+#include "units/UnitFileRemoval.h"
 
 #include <algorithm>
 

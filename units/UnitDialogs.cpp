@@ -1,5 +1,7 @@
 #include "units/UnitDialogs.h"
 
+#include "platform/AppContext.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontInfo>
@@ -71,9 +73,8 @@ void ShowError(const QString &content, const QString &instruction)
 
 bool IsVistaOrLater()
 {
-    if (QOperatingSystemVersion::currentType() != QOperatingSystemVersion::Windows)
-        return true;
-    return QOperatingSystemVersion::current().majorVersion() >= 6;
+    // Qt 6 runs on Windows 10 and later only, and every other platform counts as modern.
+    return true;
 }
 
 void ApplyVistaFont(QWidget *form)
@@ -91,4 +92,12 @@ void ApplyVistaFont(QWidget *form)
     }
     font.setPointSizeF(size);
     form->setFont(font);
+}
+
+void ReportSettingsProblems(const QStringList &problems)
+{
+    for (const QString &problem : problems)
+        ShowError(problem);
+    if (!problems.isEmpty())
+        RequestTerminate();
 }

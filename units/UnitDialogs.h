@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 // A caller's button: caption and the value that ShowTaskDialog returns when it is pressed.
 using TTaskButton = QPair<QString, int>;
@@ -18,6 +19,10 @@ int ShowTaskDialog(const QString &title, const QString &instruction, const QStri
 void ShowInformation(const QString &content, const QString &instruction = QString());
 void ShowWarning(const QString &content, const QString &instruction = QString());
 void ShowError(const QString &content, const QString &instruction = QString());
+
+// Shows each settings problem (see UnitOptions.h) as an error and, when there was
+// one, asks the program to end.
+void ReportSettingsProblems(const QStringList &problems);
 
 class QWidget;
 

@@ -2,13 +2,14 @@
 
 #include "platform/AppContext.h"
 #include "platform/IniFile.h"
-#include "units/UnitDialogs.h"
-#include "units/UnitHelpers.h"
+#include "platform/UserFolders.h"
+#include "units/UnitPaths.h"
 #include "units/UnitSaveDetect.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTemporaryFile>
 
 #ifdef Q_OS_WIN
@@ -57,12 +58,7 @@ bool CreateUserFolder(const QString &folder)
 }
 } // namespace
 
-QString GetDocumentsDir()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
-QString GetUserShellFolder()
+QString GetUserShellFolder(QStringList *problems)
 {
 #ifdef Q_OS_WIN
     QSettings key(R"(HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders)",
@@ -74,29 +70,29 @@ QString GetUserShellFolder()
     if (!folder.isEmpty())
         return folder;
 #endif
-    ShowError("Unable to get the user home directory !");
-    RequestTerminate();
+    if (problems)
+        problems->append(QStringLiteral("Unable to get the user home directory !"));
     return QString();
 }
 
-QString GetOptionsFileName()
+QString GetOptionsFileName(QStringList *problems, TOptionsAccess access)
 {
     const QString programDir = IncludeTrailingPathDelimiter(ProgramDir());
     if (IsFolderWritable(programDir))
         return programDir + "options.ini";
 
-    const QString folder = IncludeTrailingPathDelimiter(GetUserShellFolder()) + UserFolderName;
-    if (!QFileInfo(folder).isDir() && !CreateUserFolder(folder)) {
-        ShowError("Unable to create directory to store options " + folder);
-        RequestTerminate();
-    }
+    const QString folder = IncludeTrailingPathDelimiter(GetUserShellFolder(problems)) + UserFolderName;
+    if (access == TOptionsAccess::ReadWrite && !QFileInfo(folder).isDir() && !CreateUserFolder(folder) && problems)
+        problems->append("Unable to create directory to store options " + folder);
     return folder + "options.ini";
 }
 
-void LoadOptions()
+QStringList LoadOptions(TOptionsAccess access)
 {
-    const QString fileName = GetOptionsFileName();
-    TIniFile::CleanUnfinishedUpdates(fileName);
+    QStringList problems;
+    const QString fileName = GetOptionsFileName(&problems, access);
+    if (access == TOptionsAccess::ReadWrite)
+        TIniFile::CleanUnfinishedUpdates(fileName);
     const TIniFile ini(fileName);
     TOptions &o = AppOptions;
     TSaveFolderDetection detection;
@@ -110,11 +106,12 @@ void LoadOptions()
     o.isBackupNonDelete = ini.ReadBool(Section, "isBackupNonDelete", false);
     o.isUsingTrash = ini.ReadBool(Section, "isUsingTrash", true);
     o.isCheckOnSelect = ini.ReadBool(Section, "isCheckOnSelect", true);
+    return problems;
 }
 
-bool SaveOptions(QString *error)
+bool SaveOptions(QString *error, QStringList *problems)
 {
-    TIniFile ini(GetOptionsFileName());
+    TIniFile ini(GetOptionsFileName(problems));
     const TOptions &o = AppOptions;
     ini.WriteBool(Section, "isSaveGameDetect", o.isSave2GameDetect);
     ini.WriteString(Section, "SaveGameDir", o.Save2GameDir);

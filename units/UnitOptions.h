@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The ten settings of both programs. Each program loads, keeps and writes all of
 // them, the other program's save folder too, so both can share one options.ini.
@@ -21,15 +22,24 @@ struct TOptions
 // The one settings record, loaded when the main window is made and written when it closes.
 extern TOptions AppOptions;
 
-// The user's Documents folder, without a trailing separator; empty when unknown.
-QString GetDocumentsDir();
-// The per-user folder under which our settings folder lives; empty after a failure,
-// which has then been reported and has asked the program to end.
-QString GetUserShellFolder();
-// Where options.ini is: beside the program when that folder is writable, else in a
-// "Corvane2_Save_Cleanup" folder in the per-user folder, which is created if missing.
-QString GetOptionsFileName();
+// Problems, below, are what leaves the program without a usable place for its settings:
+// each is a message for the player, after which the program is to end. The start-up
+// shows them (ReportSettingsProblems); a program without a window says them its own way.
 
-void LoadOptions();
+// The per-user folder under which our settings folder lives; empty after a failure,
+// which is added to problems.
+QString GetUserShellFolder(QStringList *problems = nullptr);
+// How the settings are read: the window owns them and tidies their place; the command
+// line only reads them, creating and removing nothing.
+enum class TOptionsAccess { ReadWrite, ReadOnly };
+
+// Where options.ini is: beside the program when that folder is writable, else in a
+// "Corvane2_Save_Cleanup" folder in the per-user folder, which is created if missing
+// (unless read only).
+QString GetOptionsFileName(QStringList *problems = nullptr, TOptionsAccess access = TOptionsAccess::ReadWrite);
+
+// Loads every setting; returns the problems met on the way. Read only, a missing
+// settings folder is no problem: every setting takes its default.
+QStringList LoadOptions(TOptionsAccess access = TOptionsAccess::ReadWrite);
 // Writes every setting; on failure the old file stays whole and error says what failed.
-bool SaveOptions(QString *error = nullptr);
+bool SaveOptions(QString *error = nullptr, QStringList *problems = nullptr);

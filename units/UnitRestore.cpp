@@ -5,9 +5,9 @@
 #include "platform/FolderLock.h"
 #include "platform/Trash.h"
 #include "platform/WorkFileNames.h"
-#include "units/UnitHelpers.h"
 #include "units/UnitScreenshots.h"
-#include "units/UnitShell.h"
+#include "units/UnitFileRemoval.h"
+#include "units/UnitPaths.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,8 +6,8 @@
 #include "platform/SteamLibraryFolders.h"
 #include "platform/WinePrefix.h"
 #include "platform/WineRegistry.h"
-#include "units/UnitHelpers.h"
-#include "units/UnitOptions.h"
+#include "platform/UserFolders.h"
+#include "units/UnitPaths.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,7 +1,7 @@
 #include "units/UnitScreenshots.h"
 
 #include "platform/AppContext.h"
-#include "units/UnitHelpers.h"
+#include "units/UnitPaths.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,51 +1,13 @@
 #pragma once
 
-#include <QCollatorSortKey>
-#include <QDateTime>
-#include <QString>
-#include <QTreeWidgetItem>
+#include "units/UnitSortKeys.h"
 
-#include <array>
-#include <optional>
+#include <QList>
 
-class QTreeWidget;
+struct TSaveRow;
 
-// How the column being sorted compares its rows.
-enum TSortKind { skText, skDate, skSize };
-
-// The kind of the sort in progress, set before every sort.
-extern TSortKind SortKind;
-// Per column: the column's next sort runs the other way. Kept for the whole run.
-extern std::array<bool, 8> SortReversed;
-
-// One savegame row. Besides its texts it keeps what the list knew when it listed
-// the file, so sorting by size or date needs no second look at the disk or the text.
-class TSaveListItem : public QTreeWidgetItem
-{
-public:
-    quint64 ByteCount = 0;  // the size shown in the Size column
-    QString DateText;       // the Date column's text as listed,
-    qint64 DateSeconds = 0; // and the second it shows
-
-    // The key of the sort in progress, made once per row by SortSaveList.
-    std::optional<QCollatorSortKey> TextKey;
-    qint64 NumberKey = 0;
-
-    bool operator<(const QTreeWidgetItem &other) const override;
-};
-
-// Negative when the first row goes first, positive when it goes after, 0 when equal;
-// d is the column index minus one. A missing row compares equal.
-int CompareSaveItems(const TSaveListItem *first, const TSaveListItem *second, int d);
-// A Date column text as whole seconds since 1970-01-01 on the local clock, without a
-// time-zone conversion; false (and 0) for a text that is not a date and time.
-bool TryTextToUnixSeconds(const QString &text, qint64 *seconds);
-// The second that the Date column shows for a local time: the clock's reading in whole
-// seconds, counted as if it were UTC, so no time zone shifts it.
-qint64 ClockSeconds(const QDateTime &local);
-// +1 when the second value is greater, 0 when equal, -1 when smaller.
-int CompareReals(double first, double second);
-
-// Sorts the rows by the column with the given kind, in the direction that the
-// column's flag says; marks, selection and current row stay with their rows.
-void SortSaveList(QTreeWidget *list, int column, TSortKind kind);
+// The order of the rows sorted by the column with the given kind, as indexes into
+// rows: text by the locale's collation, case-sensitive; Date by the second it shows,
+// later rows first; Size by the byte count. Reversed runs the other way; rows that
+// compare equal keep their order either way.
+QList<int> SortedRowOrder(const QList<TSaveRow> &rows, int column, TSortKind kind, bool reversed);

@@ -1,6 +1,7 @@
 #include "tests/support/ArchiveTools.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,7 +16,8 @@ bool MakePythonZip(const QString &archive, const QList<TPythonZipEntry> &entries
         QJsonObject item{{"name", entry.Name},
                          {"data", QString::fromLatin1(entry.Data.toBase64())},
                          {"dos", QJsonArray{d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()}},
-                         {"stored", entry.Stored}};
+                         {"stored", entry.Stored},
+                         {"zip64", entry.Zip64}};
         if (entry.ExtendedTime)
             item.insert("ut", entry.Modified.toSecsSinceEpoch());
         if (entry.Attributes >= 0)
@@ -55,6 +57,11 @@ bool ReadPythonZip(const QString &archive, QList<TPythonZipInfo> *entries, QStri
         entry.Flags = item["flags"].toInt();
         entry.System = item["system"].toInt();
         entry.Attributes = qint64(item["attr"].toDouble());
+        entry.MadeBy = item["versions"].toArray()[0].toInt();
+        entry.Needed = item["versions"].toArray()[1].toInt();
+        entry.Extra = item["extra"].toArray()[0].toString().toLatin1();
+        entry.LocalExtra = item["extra"].toArray()[1].toString().toLatin1();
+        entry.RawSha256 = item["raw"].toString().toLatin1();
         entries->append(entry);
     }
     return true;
@@ -107,4 +114,105 @@ bool SetDeclaredSize(const QString &archive, const QString &entryName, quint32 s
         return file.seek(0) && file.write(bytes) == bytes.size();
     }
     return false;
+}
+
+namespace {
+// Runs the program in the folder with input on its standard input; output, where
+// asked for, gets its standard output.
+bool RunTool(const QString &program, const QStringList &arguments, const QString &folder, const QByteArray &input,
+             QByteArray *output, QString *error)
+{
+    QProcess tool;
+    tool.setWorkingDirectory(folder);
+    tool.start(program, arguments);
+    if (!input.isEmpty())
+        tool.write(input);
+    tool.closeWriteChannel();
+    const bool finished = tool.waitForFinished(120000);
+    const QByteArray out = tool.readAllStandardOutput();
+    if (!finished || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+        *error = program + " failed: " + tool.errorString() + ' ' + QString::fromLocal8Bit(out) +
+                 QString::fromLocal8Bit(tool.readAllStandardError());
+        return false;
+    }
+    if (output)
+        *output = out;
+    return true;
+}
+} // namespace
+
+QString ArchiverProgram(TArchiver archiver)
+{
+    switch (archiver) {
+    case TArchiver::InfoZip:
+    case TArchiver::InfoZipToPipe:
+    case TArchiver::InfoZipFromPipe:
+        return QStringLiteral("zip");
+    case TArchiver::Bsdtar:
+        return QStringLiteral("bsdtar");
+    case TArchiver::SevenZip:
+    case TArchiver::SevenZipUltra:
+    case TArchiver::SevenZipAes:
+        break;
+    }
+    return QStringLiteral("7z");
+}
+
+bool MakeToolZip(TArchiver archiver, const QString &archive, const QStringList &files, QString *error,
+                 const QString &password)
+{
+    const QString folder = files.isEmpty() ? QString() : QFileInfo(files.first()).path();
+    QStringList names;
+    for (const QString &file : files)
+        names << QFileInfo(file).fileName();
+    const QStringList encrypt = password.isEmpty() ? QStringList() : QStringList({"-P", password});
+    switch (archiver) {
+    case TArchiver::InfoZip:
+        return RunTool("zip", QStringList({"-q", "-j"}) + encrypt + QStringList({archive}) + names, folder, {}, nullptr,
+                       error);
+    case TArchiver::InfoZipToPipe: {
+        QByteArray bytes;
+        if (!RunTool("zip", QStringList({"-q", "-j"}) + encrypt + QStringList({"-"}) + names, folder, {}, &bytes,
+                     error))
+            return false;
+        QFile out(archive);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
+            *error = "cannot write " + archive;
+            return false;
+        }
+        return true;
+    }
+    case TArchiver::InfoZipFromPipe:
+        for (const QString &file : files) {
+            QFile in(file);
+            if (!in.open(QIODevice::ReadOnly)) {
+                *error = "cannot read " + file;
+                return false;
+            }
+            const QByteArray rename = "@ -\n@=" + QFileInfo(file).fileName().toUtf8() + "\n";
+            if (!RunTool("zip", QStringList({"-q"}) + encrypt + QStringList({archive, "-"}), folder, in.readAll(),
+                         nullptr, error) ||
+                !RunTool("zipnote", {"-w", archive}, folder, rename, nullptr, error))
+                return false;
+        }
+        return true;
+    case TArchiver::Bsdtar:
+        if (!password.isEmpty()) {
+            *error = "bsdtar asks for its password on a terminal";
+            return false;
+        }
+        return RunTool("bsdtar", QStringList({"--format", "zip", "-cf", archive}) + names, folder, {}, nullptr, error);
+    case TArchiver::SevenZip:
+    case TArchiver::SevenZipUltra:
+    case TArchiver::SevenZipAes:
+        break;
+    }
+    QStringList arguments = {"a", "-tzip", "-bd", "-y"};
+    if (archiver == TArchiver::SevenZipUltra)
+        arguments << "-mx=9";
+    if (archiver == TArchiver::SevenZipAes)
+        arguments << "-mem=AES256";
+    if (!password.isEmpty())
+        arguments << "-p" + password;
+    return RunTool("7z", arguments + QStringList({archive}) + names, folder, {}, nullptr, error);
 }

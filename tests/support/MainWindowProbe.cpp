@@ -4,12 +4,13 @@
 #include "forms/FormMain.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/WindowTools.h"
+#include "units/UnitSaveListModel.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionViewItem>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 const TEditionProfile &EditionProfile(int edition)
@@ -24,48 +25,121 @@ std::unique_ptr<TEcranMain> ShowMainWindow(const TEditionProfile &profile)
     return window;
 }
 
-QTreeWidget *SaveList(const QWidget *window)
+QTreeView *SaveList(const QWidget *window)
 {
-    return FindControl<QTreeWidget>(window, "ListViewSave");
+    return FindControl<QTreeView>(window, "ListViewSave");
 }
 
-QStringList ColumnTexts(const QTreeWidget *list, int column)
+int RowCount(const QAbstractItemView *list)
+{
+    return list->model()->rowCount();
+}
+
+int ColumnCount(const QAbstractItemView *list)
+{
+    return list->model()->columnCount();
+}
+
+QString CellText(const QAbstractItemView *list, int row, int column)
+{
+    return list->model()->index(row, column).data().toString();
+}
+
+QStringList HeaderTexts(const QAbstractItemView *list)
 {
     QStringList texts;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        texts << list->topLevelItem(i)->text(column);
+    for (int c = 0; c < ColumnCount(list); ++c)
+        texts << list->model()->headerData(c, Qt::Horizontal).toString();
     return texts;
 }
 
-QStringList RowCaptions(const QTreeWidget *list)
+QStringList ColumnTexts(const QAbstractItemView *list, int column)
+{
+    QStringList texts;
+    for (int i = 0; i < RowCount(list); ++i)
+        texts << CellText(list, i, column);
+    return texts;
+}
+
+QStringList RowCaptions(const QAbstractItemView *list)
 {
     return ColumnTexts(list, 0);
 }
 
-QStringList CheckedCaptions(const QTreeWidget *list)
+QStringList CheckedCaptions(const QAbstractItemView *list)
 {
     QStringList captions;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        if (list->topLevelItem(i)->checkState(0) == Qt::Checked)
-            captions << list->topLevelItem(i)->text(0);
+    for (int i = 0; i < RowCount(list); ++i)
+        if (MarkOf(list, i) == Qt::Checked)
+            captions << CellText(list, i);
     return captions;
 }
 
-QRect CheckBoxRect(const QTreeWidget *list, const QTreeWidgetItem *item)
+QList<int> FindRows(const QAbstractItemView *list, const QString &caption)
+{
+    QList<int> rows;
+    for (int i = 0; i < RowCount(list); ++i)
+        if (CellText(list, i) == caption)
+            rows << i;
+    return rows;
+}
+
+Qt::CheckState MarkOf(const QAbstractItemView *list, int row)
+{
+    return Qt::CheckState(list->model()->index(row, 0).data(Qt::CheckStateRole).toInt());
+}
+
+void SetMark(QAbstractItemView *list, int row, Qt::CheckState mark)
+{
+    list->model()->setData(list->model()->index(row, 0), mark, Qt::CheckStateRole);
+}
+
+QList<int> SelectedRows(const QAbstractItemView *list)
+{
+    QList<int> rows;
+    for (const QModelIndex &index : list->selectionModel()->selectedIndexes())
+        if (!rows.contains(index.row()))
+            rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+int CurrentRow(const QAbstractItemView *list)
+{
+    return list->currentIndex().isValid() ? list->currentIndex().row() : -1;
+}
+
+void SetCurrentRow(QAbstractItemView *list, int row)
+{
+    list->setCurrentIndex(list->model()->index(row, 0));
+}
+
+QList<bool> SortDirections(const QAbstractItemView *list)
+{
+    const auto *model = qobject_cast<const TSaveListModel *>(list->model());
+    if (!model)
+        qFatal("%s holds no savegame rows", qPrintable(list->objectName()));
+    QList<bool> directions;
+    for (int c = 0; c < model->columnCount(); ++c)
+        directions << model->IsReversed(c);
+    return directions;
+}
+
+QRect CheckBoxRect(const QTreeView *list, int row)
 {
     QStyleOptionViewItem option;
     option.initFrom(list);
-    option.rect = list->visualItemRect(item);
+    option.rect = list->visualRect(list->model()->index(row, 0));
     option.rect.setLeft(list->header()->sectionViewportPosition(0));
     option.rect.setWidth(list->columnWidth(0));
     option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    option.text = item->text(0);
+    option.text = CellText(list, row);
     return list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
 }
 
-QPoint TextPos(const QTreeWidget *list, int row, int column)
+QPoint TextPos(const QTreeView *list, int row, int column)
 {
-    const QRect rowRect = list->visualItemRect(list->topLevelItem(row));
+    const QRect rowRect = list->visualRect(list->model()->index(row, 0));
     const int left = list->header()->sectionViewportPosition(column);
     const QPoint pos(column == 0 ? left + list->columnWidth(0) - 6 : left + 6, rowRect.center().y());
     if (!list->viewport()->rect().contains(pos))
@@ -73,7 +147,7 @@ QPoint TextPos(const QTreeWidget *list, int row, int column)
     return pos;
 }
 
-void ClickHeader(QTreeWidget *list, int column)
+void ClickHeader(QTreeView *list, int column)
 {
     QHeaderView *header = list->header();
     const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
@@ -81,13 +155,12 @@ void ClickHeader(QTreeWidget *list, int column)
     QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
 }
 
-void SelectRowByText(QTreeWidget *list, const QString &caption)
+void SelectRowByText(QTreeView *list, const QString &caption)
 {
-    const QList<QTreeWidgetItem *> found = list->findItems(caption, Qt::MatchExactly, 0);
+    const QList<int> found = FindRows(list, caption);
     QVERIFY2(found.size() == 1, qPrintable(caption));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      TextPos(list, list->indexOfTopLevelItem(found.first())));
-    QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem *>({found.first()}));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, TextPos(list, found.first()));
+    QCOMPARE(SelectedRows(list), QList<int>({found.first()}));
 }
 
 QImage PreviewImage(const QWidget *window)

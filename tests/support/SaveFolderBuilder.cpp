@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -30,6 +31,9 @@ public:
     }
 
     int Below(int bound) { return int(Next() % std::uint64_t(bound)); }
+    // Below bound, small numbers far more often than large ones: a few names and
+    // values are common, most are rare, as in a game's world.
+    int Skewed(int bound) { return Below(1 + Below(1 + Below(bound))); }
 
 private:
     std::uint64_t fState;
@@ -71,6 +75,144 @@ QByteArray SaveContent(const QString &name, qint64 size)
         while (data.size() < randomEnd) {
             const std::uint64_t bits = random.Next();
             data.append(reinterpret_cast<const char *>(&bits), sizeof bits);
+        }
+    }
+    data.truncate(size);
+    return data;
+}
+
+const char *const Kinds[] = {"npc",    "chest", "door",   "quest",  "horse", "trap",   "merchant",
+                             "wolf",   "guard", "bandit", "priest", "smith", "farmer", "knight",
+                             "archer", "mage",  "troll",  "spider", "bear",  "deer"};
+const char *const Items[] = {"iron sword", "steel axe",     "healing potion", "mana potion", "bread",
+                             "apple",      "arrow",         "torch",          "lockpick",    "gold ring",
+                             "amulet",     "leather boots", "wool cloak",     "map",         "key",
+                             "letter",     "gem",           "herb",           "fish",        "cheese"};
+const char *const Names[] = {"Aldric", "Brenna", "Cedric", "Dagny", "Eamon",  "Fiora", "Gorm",  "Hilde",
+                             "Ivar",   "Jorun",  "Kael",   "Liv",   "Magnus", "Nessa", "Orrin", "Petra",
+                             "Quill",  "Runa",   "Sten",   "Tova",  "Ulf",    "Vera",  "Wulf",  "Ysolde"};
+const char *const Places[] = {"Corvane",   "Blackmoor",  "Eastwatch", "the Drowned Bell", "Harrowfield", "Kettle Ford",
+                              "Mirelight", "Old Quarry", "Saltmarsh", "Thornwood",        "Vale of Ash", "Wyrmrest"};
+
+template <typename T, std::size_t N>
+int Count(const T (&)[N])
+{
+    return int(N);
+}
+
+void AppendRandom(QByteArray &data, TRandom &random, qsizetype bytes)
+{
+    for (const qsizetype end = data.size() + bytes; data.size() < end;) {
+        const std::uint64_t bits = random.Next();
+        data.append(reinterpret_cast<const char *>(&bits), sizeof bits);
+    }
+}
+
+// The game's state as text: a record per thing in the world, names and places from
+// short lists, coordinates and counters; now and then a block of random bytes (a
+// picture or a sound kept in the savegame), about a tenth of the whole.
+QByteArray TextStateContent(const QString &name, qint64 size)
+{
+    TRandom random(SeedOf(name, size));
+    QByteArray data;
+    data.reserve(size + 40'000);
+    data.append("-- Corvane savegame\nversion = 3\n");
+    int entity = 0;
+    while (data.size() < size) {
+        if (random.Below(100) < 10) {
+            data.append("blob = <<");
+            AppendRandom(data, random, 4096 + random.Below(28'672));
+            data.append(">>\n");
+            continue;
+        }
+        char line[160];
+        for (int records = 5 + random.Below(20); records > 0; --records) {
+            entity += 1 + random.Below(3);
+            int length =
+                std::snprintf(line, sizeof line, "entity[%d] = { kind = \"%s\", name = \"%s %s\", place = \"%s\",\n",
+                              entity, Kinds[random.Skewed(Count(Kinds))], Names[random.Skewed(Count(Names))],
+                              Names[random.Skewed(Count(Names))], Places[random.Skewed(Count(Places))]);
+            data.append(line, length);
+            const int x = random.Below(8'000'000) - 4'000'000;
+            const int y = random.Below(8'000'000) - 4'000'000;
+            const int z = random.Below(200'000);
+            length = std::snprintf(
+                line, sizeof line, "  pos = { %s%d.%03d, %s%d.%03d, %d.%02d }, hp = %d, level = %d, seen = %u,\n",
+                x < 0 ? "-" : "", std::abs(x) / 1000, std::abs(x) % 1000, y < 0 ? "-" : "", std::abs(y) / 1000,
+                std::abs(y) % 1000, z / 100, z % 100, random.Below(100) < 60 ? 100 : random.Below(100),
+                1 + random.Skewed(40), unsigned(random.Next() % 4'000'000'000u));
+            data.append(line, length);
+            data.append("  inventory = {");
+            for (int items = random.Below(5); items > 0; --items) {
+                length = std::snprintf(line, sizeof line, " { \"%s\", %d },", Items[random.Skewed(Count(Items))],
+                                       1 + random.Skewed(99));
+                data.append(line, length);
+            }
+            data.append(" } }\n");
+        }
+    }
+    data.truncate(size);
+    return data;
+}
+
+template <typename T>
+void AppendValue(QByteArray &data, T value)
+{
+    data.append(reinterpret_cast<const char *>(&value), sizeof value);
+}
+
+void AppendName(QByteArray &data, const char *name, qsizetype width)
+{
+    const qsizetype length = std::min<qsizetype>(qsizetype(std::strlen(name)), width);
+    data.append(name, length);
+    data.append(width - length, '\0');
+}
+
+// The game's state as binary records, as a game writes its structures: people and
+// creatures (kind, level, health, position and heading as floats, flags, a name
+// padded with zeros), inventories (item numbers and counts) and quest stages.
+QByteArray BinaryStateContent(const QString &name, qint64 size)
+{
+    TRandom random(SeedOf(name, size));
+    QByteArray data;
+    data.reserve(size + 256);
+    data.append("CORVBIN", 8);
+    quint32 id = 0;
+    while (data.size() < size) {
+        ++id;
+        const int kind = random.Below(10);
+        if (kind < 6) {
+            AppendValue(data, quint8(1));
+            AppendValue(data, id);
+            AppendValue(data, quint16(random.Skewed(40)));
+            AppendValue(data, quint8(1 + random.Skewed(50)));
+            AppendValue(data, quint8(random.Below(6)));
+            const auto health = qint16(50 + 10 * random.Skewed(50));
+            AppendValue(data, health);
+            AppendValue(data, random.Below(100) < 70 ? health : qint16(random.Below(health)));
+            AppendValue(data, float(random.Below(1 << 24)) / 2048.0f - 4096.0f);
+            AppendValue(data, float(random.Below(1 << 24)) / 2048.0f - 4096.0f);
+            AppendValue(data, float(random.Below(1 << 20)) / 4096.0f);
+            AppendValue(data, float(random.Below(3600)) * 0.00174532925f);
+            AppendValue(data, quint32((1u << random.Below(8)) | (random.Below(10) == 0 ? 0x100u : 0u)));
+            AppendName(data, Names[random.Skewed(Count(Names))], 16);
+        } else if (kind < 9) {
+            AppendValue(data, quint8(2));
+            AppendValue(data, id);
+            const auto count = quint8(1 + random.Below(8));
+            AppendValue(data, count);
+            for (int i = 0; i < count; ++i) {
+                AppendValue(data, quint16(1 + random.Skewed(300)));
+                AppendValue(data, quint16(1 + random.Skewed(20)));
+                AppendValue(data, quint8(random.Below(101)));
+            }
+        } else {
+            AppendValue(data, quint8(3));
+            AppendValue(data, id);
+            AppendValue(data, quint16(random.Skewed(120)));
+            AppendValue(data, quint8(random.Below(12)));
+            AppendValue(data, double(random.Next() >> 20) / 1e6);
+            AppendName(data, Places[random.Skewed(Count(Places))], 24);
         }
     }
     data.truncate(size);
@@ -121,9 +263,11 @@ QString TSaveFolderBuilder::Path(const QString &name) const
 QString TSaveFolderBuilder::AddFile(const QString &name, qint64 size, const QDateTime &modified)
 {
     const QString path = Path(name);
+    const QByteArray content = fContent == TSaveContent::TextState     ? TextStateContent(name, size)
+                               : fContent == TSaveContent::BinaryState ? BinaryStateContent(name, size)
+                                                                       : SaveContent(name, size);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(SaveContent(name, size)) != size ||
-        !file.flush()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != size || !file.flush()) {
         qWarning("TSaveFolderBuilder: cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
         return path;
     }
@@ -198,4 +342,9 @@ QStringList TSaveFolderBuilder::FillEdition(int edition, int count, qint64 sizeB
 void TSaveFolderBuilder::SetScreenshotSize(QSize size)
 {
     fScreenshotSize = size;
+}
+
+void TSaveFolderBuilder::SetContent(TSaveContent content)
+{
+    fContent = content;
 }

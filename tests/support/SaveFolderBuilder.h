@@ -6,6 +6,17 @@
 #include <QString>
 #include <QStringList>
 
+// What the bytes of the savegames that a builder writes look like.
+enum class TSaveContent {
+    // Text records mixed with random bytes, so ZIP keeps about half.
+    Records,
+    // The game's state as text (nested records of names, places and numbers), with
+    // incompressible blocks (pictures, sounds) mixed in.
+    TextState,
+    // The game's state as binary records of small integers, floats and names.
+    BinaryState,
+};
+
 // Builds a save folder for a test or a benchmark: savegame files of a given
 // size and date, screenshots, folders named like savegames and read-only files.
 // Everything it writes is deterministic, so a failing test can be re-run as is.
@@ -18,8 +29,9 @@ public:
     QString Path(const QString &name) const; // the folder joined with a name
 
     // A file of exactly size bytes whose content, like a real savegame, is partly
-    // compressible (text records mixed with random bytes, so ZIP keeps about half).
-    // The content depends only on the name and the size. Sets the last-write time
+    // compressible (by default text records mixed with random bytes, so ZIP keeps
+    // about half; see SetContent). The content depends only on the name, the size
+    // and the kind of content. Sets the last-write time
     // when modified is valid. Returns the full path.
     QString AddFile(const QString &name, qint64 size, const QDateTime &modified = QDateTime());
 
@@ -46,7 +58,11 @@ public:
     // 640 x 360 BMP takes 675 KB, so sets of thousands want a small one.
     void SetScreenshotSize(QSize size);
 
+    // The kind of content of the savegames written from now on (Records by default).
+    void SetContent(TSaveContent content);
+
 private:
     QString fFolder;
     QSize fScreenshotSize = QSize(640, 360);
+    TSaveContent fContent = TSaveContent::Records;
 };

@@ -2,7 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QTreeWidget>
+#include <QAbstractItemView>
 #include <QtTest>
 
 void TypeText(QWidget *widget, const QString &text)
@@ -36,7 +36,7 @@ void DoAccessibleAction(QWidget *control, const QString &action)
         actions->doAction(action);
 }
 
-void DoAccessibleCellAction(QTreeWidget *list, int row, int column, const QString &action)
+void DoAccessibleCellAction(QAbstractItemView *list, int row, int column, const QString &action)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(list);
     QVERIFY(accessible && accessible->tableInterface());
@@ -46,7 +46,7 @@ void DoAccessibleCellAction(QTreeWidget *list, int row, int column, const QStrin
         actions->doAction(action);
 }
 
-void SelectRowAccessibly(QTreeWidget *list, int row)
+void SelectRowAccessibly(QAbstractItemView *list, int row)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(list);
     QVERIFY(accessible && accessible->tableInterface());

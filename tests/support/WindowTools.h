@@ -27,12 +27,12 @@ void TypeText(QWidget *widget, const QString &text);
 // Fails the test for each top-level window still visible, naming its class and title.
 void VerifyNoWindowShown();
 
-class QTreeWidget;
+class QAbstractItemView;
 
 // What a screen reader does, which sends no input event: the action (for example
 // QAccessibleActionInterface::pressAction()) on the control's accessible object.
 // A control that does not offer the action at the moment ignores it.
 void DoAccessibleAction(QWidget *control, const QString &action);
 // The same on one cell of a list, and selecting a row through the list's table.
-void DoAccessibleCellAction(QTreeWidget *list, int row, int column, const QString &action);
-void SelectRowAccessibly(QTreeWidget *list, int row);
+void DoAccessibleCellAction(QAbstractItemView *list, int row, int column, const QString &action);
+void SelectRowAccessibly(QAbstractItemView *list, int row);

@@ -1,25 +1,10 @@
-#include "units/UnitShell.h"
+#include "units/UnitFileRemoval.h"
 
 #include "platform/Trash.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-
-QString BrowseStartDir;
-
-QString ChooseFolder(const QString &title, const QString &startFolder, unsigned flags)
-{
-    // Qt's folder picker offers file-system folders only, which is all that flags can ask for.
-    Q_UNUSED(flags);
-    BrowseStartDir = startFolder;
-    const QString chosen = QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, BrowseStartDir,
-                                                             QFileDialog::ShowDirsOnly);
-    // A root keeps its separator; any other folder comes without one.
-    return chosen.isEmpty() ? QString() : QDir::cleanPath(chosen);
-}
 
 bool MoveToRecycleBin(const QString &path, QString *error)
 {

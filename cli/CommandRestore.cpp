@@ -1,0 +1,147 @@
+#include "cli/CommandRestore.h"
+
+#include "app/EditionProfile.h"
+#include "cli/CliArguments.h"
+#include "cli/CliConsole.h"
+#include "cli/CliExitCode.h"
+#include "cli/CliFolders.h"
+#include "platform/AppContext.h"
+#include "platform/ZipReader.h"
+#include "units/UnitArchivedSaves.h"
+#include "units/UnitRestore.h"
+#include "units/UnitSizeText.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+// The restore window leaves an absent status blank; a line here says it.
+QString StatusWord(TFolderStatus status)
+{
+    return status == fsAbsent ? QStringLiteral("Missing") : FolderStatusText(status);
+}
+
+QString Counted(qsizetype count, const QString &one, const QString &many)
+{
+    return QString::number(count) + u' ' + (count == 1 ? one : many);
+}
+
+void PrintLine(const QString &action, const QString &save, TFolderStatus status)
+{
+    PrintResult(action + u'\t' + TextField(save) + u'\t' + StatusWord(status));
+}
+} // namespace
+
+int RunRestoreCommand(const TEditionProfile &profile, const TCliRequest &request)
+{
+    QString error;
+    QString folder;
+    if (!LoadCliSettings(&error) || !FindSaveFolder(profile, request.Folder, &folder, &error)) {
+        PrintMessage(error);
+        return ecBadInput;
+    }
+    const QString archive = QFileInfo(request.Archive).absoluteFilePath();
+    const QString shown = QDir::toNativeSeparators(request.Archive);
+    const QFileInfo archiveInfo(archive);
+    if (!archiveInfo.exists()) {
+        PrintMessage(QStringLiteral("--restore %1: no such file").arg(shown));
+        return ecBadInput;
+    }
+    if (!archiveInfo.isFile()) {
+        PrintMessage(QStringLiteral("--restore %1: not a file").arg(shown));
+        return ecBadInput;
+    }
+    TZipReader zip;
+    if (!zip.Open(archive)) {
+        PrintMessage(QStringLiteral("Unable to read the backup archive %1: %2").arg(shown, zip.ErrorText()));
+        return ecBadInput;
+    }
+    const TArchivedSaves contents = ArchivedSavesOf(zip.Entries(), profile.FileMask, profile.HasScreenshots);
+    if (contents.Ignored > 0)
+        PrintMessage(QStringLiteral("%1 of %2 %3 not a savegame of %4 and left out")
+                         .arg(Counted(contents.Ignored, QStringLiteral("entry"), QStringLiteral("entries")), shown,
+                              contents.Ignored == 1 ? QStringLiteral("is") : QStringLiteral("are"), profile.GameName));
+    if (contents.Saves.isEmpty()) {
+        PrintMessage(QStringLiteral("The archive %1 holds no savegames of %2").arg(shown, profile.GameName));
+        return ecBadInput;
+    }
+
+    // The window's starting marks: missing and older ones; a newer one only when asked.
+    QList<TRestoreItem> items;
+    QList<TFolderStatus> statuses;
+    for (const TArchivedSave &save : contents.Saves) {
+        TFolderFile seen;
+        const TFolderStatus status = CompareWithFolder(save.Save, folder, &seen);
+        statuses << status;
+        if (status == fsAbsent || status == fsOlder || (status == fsNewer && request.ReplaceNewer))
+            items.append({save, seen});
+    }
+
+    const auto planned = [&](qsizetype i) {
+        switch (statuses.at(i)) {
+        case fsSame:
+            return QStringLiteral("same");
+        case fsNewer:
+            return request.ReplaceNewer ? QStringLiteral("restore") : QStringLiteral("keep");
+        default:
+            return QStringLiteral("restore");
+        }
+    };
+    if (request.DryRun) {
+        for (qsizetype i = 0; i < contents.Saves.size(); ++i)
+            PrintLine(planned(i), contents.Saves.at(i).Save.Name, statuses.at(i));
+        PrintMessage(QStringLiteral("Dry run: %1 would be restored into %2; nothing was written")
+                         .arg(Counted(items.size(), QStringLiteral("savegame"), QStringLiteral("savegames")),
+                              QDir::toNativeSeparators(folder)));
+        return ecDone;
+    }
+    if (items.isEmpty()) {
+        for (qsizetype i = 0; i < contents.Saves.size(); ++i)
+            PrintLine(planned(i), contents.Saves.at(i).Save.Name, statuses.at(i));
+        PrintMessage(QStringLiteral("Nothing to restore"));
+        return ecDone;
+    }
+
+    const quint64 needed = RestoreSize(items);
+    const qint64 available = FreeDiskSpace(folder);
+    if (available >= 0 && needed > quint64(available)) {
+        PrintMessage(
+            QStringLiteral("Not enough free space in %1: the savegames need %2, the disk has %3 free. "
+                           "Nothing was restored.")
+                .arg(QDir::toNativeSeparators(folder), FormatSize(qint64(needed), 1), FormatSize(available, 1)));
+        return ecFailed;
+    }
+
+    TRestoreJob job(archive, folder, items, profile.HasScreenshots, profile.FileMask);
+    {
+        TProgressLine progress(QStringLiteral("Restoring savegames:"), int(items.size()));
+        job.Run([&progress](int done) { progress.Show(done); });
+    }
+    // The job names each savegame that failed, "<name>: <reason>", in the items' order.
+    QSet<QString> failed;
+    const QStringList &failures = job.Failures();
+    qsizetype next = 0;
+    for (const TRestoreItem &item : std::as_const(items)) {
+        const QString name = item.Save.Save.Name;
+        if (next < failures.size() && failures.at(next).startsWith(name + QStringLiteral(": "))) {
+            failed.insert(name);
+            ++next;
+        }
+    }
+    for (const QString &failure : failures)
+        PrintMessage(QStringLiteral("Unable to restore %1").arg(failure));
+    for (qsizetype i = 0; i < contents.Saves.size(); ++i) {
+        const QString name = contents.Saves.at(i).Save.Name;
+        QString action = planned(i);
+        if (action == QLatin1String("restore"))
+            action = failed.contains(name) ? QStringLiteral("failed") : QStringLiteral("restored");
+        else if (action == QLatin1String("keep"))
+            action = QStringLiteral("kept");
+        PrintLine(action, name, statuses.at(i));
+    }
+    PrintMessage(QStringLiteral("Restored %1 into %2")
+                     .arg(Counted(job.Restored(), QStringLiteral("savegame"), QStringLiteral("savegames")),
+                          QDir::toNativeSeparators(folder)));
+    return job.Failures().isEmpty() ? ecDone : ecFailed;
+}

@@ -1,0 +1,120 @@
+#include "cli/GameProcess.h"
+
+#ifdef Q_OS_WIN
+#include <QProcess>
+#include <QStringList>
+
+int RunGame(char **arguments, QString *error)
+{
+    // Windows hands a program one command line, which QProcess quotes from the
+    // arguments; a console's Ctrl+C reaches every process attached to it.
+    QStringList rest;
+    for (char **argument = arguments + 1; *argument; ++argument)
+        rest << QString::fromLocal8Bit(*argument);
+    QProcess game;
+    game.setProcessChannelMode(QProcess::ForwardedChannels);
+    game.setInputChannelMode(QProcess::ForwardedInputChannel);
+    game.start(QString::fromLocal8Bit(arguments[0]), rest);
+    if (!game.waitForStarted(-1)) {
+        *error = QStringLiteral("Cannot start %1: %2").arg(game.program(), game.errorString());
+        return game.error() == QProcess::FailedToStart ? 127 : 126;
+    }
+    game.waitForFinished(-1);
+    return game.exitCode();
+}
+#else
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+// The game's process while it runs; 0 before it starts and once it has ended.
+std::atomic<pid_t> gGame{0};
+constexpr int Forwarded[] = {SIGTERM, SIGINT, SIGHUP};
+
+void PassOn(int signal)
+{
+    const int saved = errno;
+    if (const pid_t game = gGame.load(); game > 0)
+        kill(game, signal);
+    errno = saved;
+}
+
+// The forwarded signals, held back while the game's process id is not yet (or no
+// longer) what the handler may signal.
+sigset_t ForwardedSet()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : Forwarded)
+        sigaddset(&set, signal);
+    return set;
+}
+} // namespace
+
+int RunGame(char **arguments, QString *error)
+{
+    const sigset_t forwarded = ForwardedSet();
+    sigset_t before;
+    sigprocmask(SIG_BLOCK, &forwarded, &before);
+
+    struct sigaction passOn = {};
+    passOn.sa_handler = PassOn;
+    passOn.sa_flags = SA_RESTART;
+    sigemptyset(&passOn.sa_mask);
+    struct sigaction previous[std::size(Forwarded)] = {};
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (size_t i = 0; i < std::size(Forwarded); ++i) {
+        sigaction(Forwarded[i], nullptr, &previous[i]);
+        if (previous[i].sa_handler == SIG_IGN)
+            continue; // as nohup left it, for the game too
+        sigaction(Forwarded[i], &passOn, nullptr);
+        sigaddset(&defaults, Forwarded[i]);
+    }
+
+    // The game starts with the signal mask this process had, its handlers at their defaults.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setsigmask(&attributes, &before);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    pid_t game = 0;
+    const int failure = posix_spawnp(&game, arguments[0], nullptr, &attributes, arguments, environ);
+    posix_spawnattr_destroy(&attributes);
+
+    int status = 0;
+    if (failure == 0) {
+        gGame.store(game);
+        // Signals that came while it started reach it now.
+        sigprocmask(SIG_SETMASK, &before, nullptr);
+        // Waited for without reaping, so its process id stays its own until the
+        // handler can no longer signal it.
+        siginfo_t ended = {};
+        while (waitid(P_PID, id_t(game), &ended, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+        }
+        sigprocmask(SIG_BLOCK, &forwarded, nullptr);
+        gGame.store(0);
+        while (waitpid(game, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    for (size_t i = 0; i < std::size(Forwarded); ++i)
+        sigaction(Forwarded[i], &previous[i], nullptr);
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+
+    if (failure != 0) {
+        *error = QStringLiteral("Cannot start %1: %2")
+                     .arg(QString::fromLocal8Bit(arguments[0]), QString::fromLocal8Bit(std::strerror(failure)));
+        return failure == ENOENT ? 127 : 126;
+    }
+    if (WIFSIGNALED(status))
+        return 128 + WTERMSIG(status);
+    return WEXITSTATUS(status);
+}
+#endif

@@ -1,0 +1,8 @@
+#include "platform/UserFolders.h"
+
+#include <QStandardPaths>
+
+QString GetDocumentsDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}

@@ -1,0 +1,1058 @@
+// The programs run from the command line, as a script, a timer or a game launcher runs
+// them: real processes with no display, in a throwaway home, on real folders.
+
+#include "units/UnitSaveName.h"
+#include "units/UnitSaveScan.h"
+#include "units/UnitScreenshots.h"
+
+#include "tests/support/ArchiveTools.h"
+#include "tests/support/FileTools.h"
+#include "tests/support/TempHome.h"
+#include "tests/support/TrashTools.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimeZone>
+
+#include <csignal>
+#include <filesystem>
+#include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// What a run of the program gave.
+struct TRun
+{
+    bool Ended = false;
+    int ExitCode = -1;
+    QByteArray Out;
+    QByteArray Err;
+
+    QStringList OutLines() const { return QString::fromUtf8(Out).split(u'\n', Qt::SkipEmptyParts); }
+    QStringList ErrLines() const { return QString::fromUtf8(Err).split(u'\n', Qt::SkipEmptyParts); }
+    QString Said() const { return QString::fromUtf8(Err); }
+};
+
+// Bytes that do not compress, the same for the same name and size.
+QByteArray Noise(const QString &name, qsizetype size)
+{
+    QRandomGenerator random(qHash(name));
+    QByteArray data(size, Qt::Uninitialized);
+    for (char &c : data)
+        c = char(random.generate());
+    return data;
+}
+
+QString WriteFile(const QString &folder, const QString &name, const QByteArray &data,
+                  const QDateTime &modified = QDateTime())
+{
+    QDir().mkpath(folder);
+    const QString path = folder + u'/' + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size())
+        return QString();
+    // Written out before it is dated, or the close would date it now.
+    if (!file.flush() || (modified.isValid() && !file.setFileTime(modified, QFileDevice::FileModificationTime)))
+        return QString();
+    return path;
+}
+
+QByteArray Sha256(const QByteArray &data)
+{
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+}
+
+// Every file of the folder with its bytes (folders as "<folder>"), to tell that nothing changed.
+QMap<QString, QByteArray> Snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : FolderEntries(folder)) {
+        const QFileInfo info(folder + u'/' + name);
+        files.insert(name, info.isDir() ? QByteArray("<folder>") : FileContents(info.filePath()));
+    }
+    return files;
+}
+
+// The archive's entries as Python's zipfile reads them: name and SHA-256 of the data.
+QMap<QString, QByteArray> ArchiveDigests(const QString &archive, QString *error)
+{
+    QList<TPythonZipInfo> entries;
+    QMap<QString, QByteArray> digests;
+    if (ReadPythonZip(archive, &entries, error))
+        for (const TPythonZipInfo &entry : std::as_const(entries))
+            digests.insert(entry.Name, entry.Sha256);
+    return digests;
+}
+
+// A summer and a winter time of central Europe, where the offset differs.
+const char CentralEurope[] = "CET-1CEST,M3.5.0,M10.5.0/3";
+const QDateTime Winter(QDate(2024, 1, 15), QTime(9, 0, 0), Qt::UTC);
+const QDateTime Summer(QDate(2024, 7, 1), QTime(10, 30, 45), Qt::UTC);
+
+const QRegularExpression ArchiveName2(QStringLiteral("^Corvane2Save_\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d\\.zip$"));
+
+// A stand-in game: notes its arguments (NUL-separated), says when it runs, and ends with
+// GAME_EXIT; with GAME_TRAP set it ends on a signal after noting which one.
+const char GameScript[] = "#!/bin/sh\n"
+                          "printf '%s\\0' \"$@\" > \"$GAME_LOG\"\n"
+                          "if [ -n \"$GAME_TRAP\" ]; then\n"
+                          "  for s in TERM INT HUP; do trap \"echo $s > \\\"\\$GAME_LOG.signal\\\"; exit 5\" $s; done\n"
+                          "fi\n"
+                          "if [ -n \"$GAME_WAIT\" ]; then\n"
+                          "  : > \"$GAME_LOG.ready\"\n"
+                          "  while :; do sleep 0.05; done\n"
+                          "fi\n"
+                          "exit \"${GAME_EXIT:-0}\"\n";
+
+// A stand-in notify-send that notes its arguments.
+const char NotifyScript[] = "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$NOTIFY_LOG\"\n";
+} // namespace
+
+class tst_CommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void argumentsRefused_data();
+    void argumentsRefused();
+    void helpAndVersion_data();
+    void helpAndVersion();
+    void startsWithoutDisplay();
+
+    void listShowsWhatTheWindowShows_data();
+    void listShowsWhatTheWindowShows();
+    void listOfAnotherFolder();
+
+    void backupArchivesEverySave_data();
+    void backupArchivesEverySave();
+    void removalThatFailsKeepsTheSaves_data();
+    void removalThatFailsKeepsTheSaves();
+    void backupsOfOneSecondKeepApart();
+    void progressOnATerminalOnly();
+    void backupFaultsLoseNothing_data();
+    void backupFaultsLoseNothing();
+    void keepArchivesTouchesOnlyOurArchives_data();
+    void keepArchivesTouchesOnlyOurArchives();
+
+    void restoreEachStatus_data();
+    void restoreEachStatus();
+    void restoreBadInputTouchesNothing_data();
+    void restoreBadInputTouchesNothing();
+
+    void backupAfterGame_data();
+    void backupAfterGame();
+    void signalsReachTheGame_data();
+    void signalsReachTheGame();
+    void failedBackupAfterGameIsNotified_data();
+    void failedBackupAfterGameIsNotified();
+
+    void settingsAreOnlyRead();
+
+private:
+    // The program of that edition in the temp home's bin folder, so options.ini beside it is its own.
+    QString Install(int edition);
+    QProcessEnvironment Environment() const;
+    TRun Run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
+             const std::function<void(QProcess &)> &whileRunning = {});
+    TRun Run(const QString &program, const QStringList &arguments) { return Run(program, arguments, Environment()); }
+    // Savegames of the second game with screenshots, in the detected save folder; their bytes by name.
+    QMap<QString, QByteArray> MakeSaves2(const QString &folder);
+    QString MakeGame(const QString &name);
+
+    std::unique_ptr<TTempHome> fHome;
+};
+
+void tst_CommandLine::init()
+{
+    fHome = std::make_unique<TTempHome>();
+}
+
+void tst_CommandLine::cleanup()
+{
+    fHome.reset();
+}
+
+QString tst_CommandLine::Install(int edition)
+{
+    const QString built = edition == 1 ? QStringLiteral(CORVANE_PROGRAM1) : QStringLiteral(CORVANE_PROGRAM2);
+    const QString program = fHome->ProgramDir() + u'/' + QFileInfo(built).fileName();
+    // A second name where the file system allows, a copy elsewhere.
+    std::error_code failure;
+    std::filesystem::create_hard_link(built.toStdString(), program.toStdString(), failure);
+    if (failure && !QFile::copy(built, program))
+        return QString();
+    return program;
+}
+
+QProcessEnvironment tst_CommandLine::Environment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS",
+                             "XDG_RUNTIME_DIR", "CORVANE_DIALOG_LOG"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert("LANG", "C.UTF-8");
+    return environment;
+}
+
+TRun tst_CommandLine::Run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
+                          const std::function<void(QProcess &)> &whileRunning)
+{
+    TRun run;
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForStarted(30000))
+        return run;
+    process.closeWriteChannel();
+    if (whileRunning)
+        whileRunning(process);
+    run.Ended = process.waitForFinished(120000);
+    if (!run.Ended) {
+        process.kill();
+        process.waitForFinished();
+    }
+    run.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.Out = process.readAllStandardOutput();
+    run.Err = process.readAllStandardError();
+    return run;
+}
+
+QMap<QString, QByteArray> tst_CommandLine::MakeSaves2(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    const auto add = [&](const QString &name, qsizetype size, const QDateTime &modified) {
+        files.insert(name, Noise(name, size));
+        WriteFile(folder, name, files.value(name), modified);
+    };
+    add("Save_0001.sav", 120'000, Winter);
+    add("Save_0001.bmp", 9'000, Winter);
+    add("AutoSave_0012.sav", 110'000, Summer);
+    add("AutoSave_00123.sav", 100'000, Summer.addDays(1));
+    add("AutoSave_00123_640x360.bmp", 7'000, Summer.addDays(1));
+    add("QuickSave 7 – élan.sav", 90'000, Winter.addDays(3));
+    add("QuickSave 7 – élan_640x360.bmp", 8'000, Winter.addDays(3));
+    return files;
+}
+
+QString tst_CommandLine::MakeGame(const QString &name)
+{
+    const QString path = WriteFile(fHome->Path() + QStringLiteral("/my games"), name, GameScript);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+void tst_CommandLine::argumentsRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("named"); // what the one-line reason must name
+
+    QTest::newRow("unknown option") << QStringList{"--list", "--colour"} << "colour";
+    QTest::newRow("no command") << QStringList{"--folder", "/tmp"} << "--list";
+    QTest::newRow("two commands") << QStringList{"--list", "--backup"} << "--backup";
+    QTest::newRow("json with backup") << QStringList{"--backup", "--json"} << "--json";
+    QTest::newRow("keep and remove") << QStringList{"--backup", "--keep", "--remove"} << "--remove";
+    QTest::newRow("remove after a game") << QStringList{"--backup-after", "--remove", "--", "true"} << "--remove";
+    QTest::newRow("no archive count") << QStringList{"--backup", "--keep-archives"} << "keep-archives";
+    QTest::newRow("archive count zero") << QStringList{"--backup", "--keep-archives", "0"} << "'0'";
+    QTest::newRow("archive count text") << QStringList{"--backup", "--keep-archives", "ten"} << "'ten'";
+    QTest::newRow("restore without archive") << QStringList{"--restore"} << "restore";
+    QTest::newRow("replace-newer with list") << QStringList{"--list", "--replace-newer"} << "--replace-newer";
+    QTest::newRow("dry-run with backup") << QStringList{"--backup", "--dry-run"} << "--dry-run";
+    QTest::newRow("to given twice") << QStringList{"--backup", "--to", "/tmp", "--to", "/var/tmp"} << "--to";
+    QTest::newRow("stray argument") << QStringList{"--list", "saves"} << "saves";
+    QTest::newRow("command without backup-after") << QStringList{"--backup", "--", "true"} << "--";
+    QTest::newRow("backup-after without command") << QStringList{"--backup-after", "true"} << "true";
+    QTest::newRow("backup-after with nothing after --") << QStringList{"--backup-after", "--"} << "--";
+}
+
+void tst_CommandLine::argumentsRefused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+    const QString program = Install(2);
+    const QString saves = fHome->DetectedSaveDir(2);
+    MakeSaves2(saves);
+    const auto before = Snapshot(saves);
+    const QStringList home = FolderEntries(fHome->Path());
+
+    const TRun run = Run(program, arguments);
+    QVERIFY(run.Ended);
+    QCOMPARE(run.ExitCode, 2);
+    QCOMPARE(run.Out, QByteArray());
+    QCOMPARE(run.ErrLines().size(), 1);
+    QVERIFY2(run.Said().startsWith("Corvane2_Save_Cleanup: ") && run.Said().contains(named), qPrintable(run.Said()));
+    // Nothing touched: no archive, no game started, no settings written.
+    QCOMPARE(Snapshot(saves), before);
+    QCOMPARE(FolderEntries(fHome->Path()), home);
+    QCOMPARE(FolderEntries(fHome->ProgramDir()), QStringList{"Corvane2_Save_Cleanup"});
+}
+
+void tst_CommandLine::helpAndVersion_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::newRow("edition 1") << 1;
+    QTest::newRow("edition 2") << 2;
+}
+
+void tst_CommandLine::helpAndVersion()
+{
+    QFETCH(int, edition);
+    const QString program = Install(edition);
+    const QString name = QFileInfo(program).fileName();
+
+    const TRun version = Run(program, {"--version"});
+    QCOMPARE(version.ExitCode, 0);
+    QCOMPARE(version.Out, (name + QStringLiteral(" " CORVANE_VERSION "\n")).toUtf8());
+    QCOMPARE(version.Err, QByteArray());
+
+    const TRun help = Run(program, {"--help"});
+    QCOMPARE(help.ExitCode, 0);
+    QCOMPARE(help.Err, QByteArray());
+    const QString text = QString::fromUtf8(help.Out);
+    QVERIFY(text.contains(QStringLiteral("Corvane %1").arg(edition)));
+    for (const char *option :
+         {"--list", "--json", "--folder", "--backup", "--to", "--keep", "--remove", "--keep-archives", "--restore",
+          "--replace-newer", "--dry-run", "--backup-after", "--help", "--version"})
+        QVERIFY2(text.contains(QLatin1String(option)), option);
+}
+
+void tst_CommandLine::startsWithoutDisplay()
+{
+    // Over SSH: no display at all, even where the environment asks for X11, which the window would need.
+    const QString program = Install(2);
+    MakeSaves2(fHome->DetectedSaveDir(2));
+    QProcessEnvironment environment = Environment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    const TRun run = Run(program, {"--list"}, environment);
+    QVERIFY(run.Ended);
+    QCOMPARE(run.ExitCode, 0);
+    QCOMPARE(run.OutLines().size(), 4);
+    QCOMPARE(run.Err, QByteArray());
+}
+
+void tst_CommandLine::listShowsWhatTheWindowShows_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("json");
+    QTest::newRow("edition 2, text") << 2 << false;
+    QTest::newRow("edition 2, json") << 2 << true;
+    QTest::newRow("edition 1, text") << 1 << false;
+    QTest::newRow("edition 1, json") << 1 << true;
+}
+
+void tst_CommandLine::listShowsWhatTheWindowShows()
+{
+    QFETCH(int, edition);
+    QFETCH(bool, json);
+    const QString program = Install(edition);
+    const QString folder = fHome->DetectedSaveDir(edition);
+    // Per savegame: the fields that follow the file name, as the list must give them.
+    QList<QStringList> expected;
+    if (edition == 2) {
+        MakeSaves2(folder);
+        WriteFile(folder, "Odd\tname\\.sav", "x", Winter); // a tab and a backslash, escaped in text
+        QDir(folder).mkdir("Folder.sav");                  // a plain folder is no savegame
+        WriteFile(folder, "notes.txt", "not a savegame");
+        expected = {
+            {"AutoSave_0012.sav", "110000", "2024-07-01T12:30:45+02:00", ""},
+            {"AutoSave_00123.sav", "100000", "2024-07-02T12:30:45+02:00", "AutoSave_00123_640x360.bmp"},
+            {"Odd\tname\\.sav", "1", "2024-01-15T10:00:00+01:00", ""},
+            {"QuickSave 7 – élan.sav", "90000", "2024-01-18T10:00:00+01:00", "QuickSave 7 – élan_640x360.bmp"},
+            {"Save_0001.sav", "120000", "2024-01-15T10:00:00+01:00", "Save_0001.bmp"},
+        };
+    } else {
+        WriteFile(folder, "0001 - Before the bridge.TheCorvaneSave", Noise("1", 5000), Winter);
+        WriteFile(folder, "0002 - After - the storm.TheCorvaneSave", Noise("2", 7000), Summer);
+        WriteFile(folder, "quicksave.TheCorvaneSave", Noise("3", 3000), Summer.addSecs(1));
+        WriteFile(folder, "0002 - After - the storm.bmp", "no screenshots in this game", Summer);
+        expected = {
+            {"0001 - Before the bridge.TheCorvaneSave", "Before the bridge", "5000", "2024-01-15T10:00:00+01:00"},
+            {"0002 - After - the storm.TheCorvaneSave", "After - the storm", "7000", "2024-07-01T12:30:45+02:00"},
+            {"quicksave.TheCorvaneSave", "quicksave", "3000", "2024-07-01T12:30:46+02:00"},
+        };
+    }
+    // The window's own figures agree with what the fixture set.
+    for (const TSaveEntry &entry : ScanSaveFolder(folder, edition == 2 ? "*.sav" : "*.TheCorvaneSave")) {
+        const auto row = std::find_if(expected.cbegin(), expected.cend(),
+                                      [&](const QStringList &fields) { return fields[0] == entry.FileName; });
+        QVERIFY2(row != expected.cend(), qPrintable(entry.FileName));
+        QCOMPARE(QString::number(entry.Size), row->at(edition == 2 ? 1 : 2));
+        if (edition == 2)
+            QCOMPARE(FindScreenshotIn(folder, entry.FileName, "*.sav"), row->at(3));
+        else
+            QCOMPARE(SaveNameOf(entry.FileName), row->at(1));
+    }
+
+    QProcessEnvironment environment = Environment();
+    environment.insert("TZ", CentralEurope);
+    const TRun run = Run(program, json ? QStringList{"--list", "--json"} : QStringList{"--list"}, environment);
+    QVERIFY(run.Ended);
+    QCOMPARE(run.ExitCode, 0);
+    QCOMPARE(run.Err, QByteArray());
+    if (!json) {
+        QStringList lines;
+        for (QStringList fields : std::as_const(expected)) {
+            for (QString &field : fields)
+                field.replace("\\", "\\\\").replace("\t", "\\t");
+            lines << fields.join(u'\t');
+        }
+        QCOMPARE(run.OutLines(), lines);
+        return;
+    }
+    QJsonParseError error;
+    const QJsonObject document = QJsonDocument::fromJson(run.Out, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(document["folder"].toString(), folder);
+    const QJsonArray saves = document["savegames"].toArray();
+    QCOMPARE(saves.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        const QStringList &fields = expected.at(i);
+        QJsonObject want{{"file", fields[0]}};
+        if (edition == 2) {
+            want.insert("size", fields[1].toLongLong());
+            want.insert("modified", fields[2]);
+            want.insert("screenshot", fields[3].isEmpty() ? QJsonValue() : QJsonValue(fields[3]));
+        } else {
+            want.insert("name", fields[1]);
+            want.insert("size", fields[2].toLongLong());
+            want.insert("modified", fields[3]);
+        }
+        QCOMPARE(saves.at(i).toObject(), want);
+    }
+}
+
+void tst_CommandLine::listOfAnotherFolder()
+{
+    const QString program = Install(2);
+    MakeSaves2(fHome->DetectedSaveDir(2));
+    const QString other = fHome->Path() + "/other saves";
+    WriteFile(other, "Elsewhere.sav", "12345", Winter);
+    QProcessEnvironment environment = Environment();
+    environment.insert("TZ", CentralEurope);
+    const TRun run = Run(program, {"--list", "--folder", other}, environment);
+    QCOMPARE(run.ExitCode, 0);
+    QCOMPARE(run.OutLines(), QStringList{"Elsewhere.sav\t5\t2024-01-15T10:00:00+01:00\t"});
+}
+
+void tst_CommandLine::backupArchivesEverySave_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("destination"); // below the home
+    QTest::addColumn<QString>("removal");     // "", "trash" or "for good"
+
+    const QByteArray backupDir = "[Options]\nBackupDir=%1/backups\n";
+    QTest::newRow("kept by default, into the setting's folder") << QStringList{"--backup"} << backupDir << "backups"
+                                                                << "";
+    QTest::newRow("kept when asked") << QStringList{"--backup", "--keep"} << backupDir << "backups"
+                                     << "";
+    QTest::newRow("into --to") << QStringList{"--backup", "--to", "%1/elsewhere dir"} << backupDir << "elsewhere dir"
+                               << "";
+    QTest::newRow("into Documents when no folder is set")
+        << QStringList{"--backup"} << QByteArray("[Options]\nBackupDir=\n") << "Documents"
+        << "";
+    QTest::newRow("removed to the trash") << QStringList{"--backup", "--remove"} << backupDir + "isUsingTrash=1\n"
+                                          << "backups"
+                                          << "trash";
+    QTest::newRow("removed for good") << QStringList{"--backup", "--remove"} << backupDir + "isUsingTrash=0\n"
+                                      << "backups"
+                                      << "for good";
+}
+
+void tst_CommandLine::backupArchivesEverySave()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, destination);
+    QFETCH(QString, removal);
+    const QString program = Install(2);
+    const QString home = fHome->Path();
+    QVERIFY(fHome->WriteOptionsIni(QString::fromUtf8(settings).arg(home).toUtf8()));
+    const QByteArray ini = FileContents(fHome->ProgramDir() + "/options.ini");
+    // What a settings write that a kill stopped left: the window's to clean up, not ours.
+    const QString leftover = ".options.ini.1a2b3c4d.writing";
+    WriteFile(fHome->ProgramDir(), leftover, "half");
+    for (QString &argument : arguments)
+        argument.replace("%1", home);
+    QDir().mkpath(home + "/backups");
+    QDir().mkpath(home + "/elsewhere dir");
+    const QString saves = fHome->DetectedSaveDir(2);
+    const QMap<QString, QByteArray> files = MakeSaves2(saves);
+    WriteFile(saves, "notes.txt", "not a savegame");
+
+    const TRun run = Run(program, arguments);
+    QVERIFY(run.Ended);
+    QCOMPARE(run.ExitCode, 0);
+    const QString folder = home + u'/' + destination;
+    QCOMPARE(run.OutLines().size(), 1);
+    const QString archive = run.OutLines().constFirst();
+    QCOMPARE(QFileInfo(archive).absolutePath(), folder);
+    QVERIFY2(ArchiveName2.match(QFileInfo(archive).fileName()).hasMatch(), qPrintable(archive));
+    QVERIFY2(!run.Said().contains(u'\r'), "progress is shown on a terminal only");
+
+    // Every savegame with its screenshot, read back by another ZIP reader.
+    QString error;
+    const QMap<QString, QByteArray> digests = ArchiveDigests(archive, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QMap<QString, QByteArray> wanted;
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        wanted.insert(it.key(), Sha256(it.value()));
+    QCOMPARE(digests, wanted);
+
+    if (removal.isEmpty()) {
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            QCOMPARE(FileContents(saves + u'/' + it.key()), it.value());
+    } else {
+        QCOMPARE(FolderEntries(saves), QStringList{"notes.txt"});
+        const QStringList trashed = FolderEntries(fHome->TrashDir() + "/files");
+        QCOMPARE(Sorted(trashed), removal == "trash" ? Sorted(files.keys()) : QStringList());
+        if (removal == "trash" && HasTrashTools()) {
+            QStringList originals;
+            for (const QString &name : files.keys())
+                originals << saves + u'/' + name;
+            QCOMPARE(Sorted(TrashListedPaths(saves)), Sorted(originals));
+        }
+    }
+    // The settings were read, never written.
+    QCOMPARE(FileContents(fHome->ProgramDir() + "/options.ini"), ini);
+    QCOMPARE(FolderEntries(fHome->ProgramDir()), QStringList({leftover, "Corvane2_Save_Cleanup", "options.ini"}));
+}
+
+void tst_CommandLine::removalThatFailsKeepsTheSaves_data()
+{
+    QTest::addColumn<QByteArray>("trash");
+    QTest::newRow("to the trash") << QByteArray("1");
+    QTest::newRow("for good") << QByteArray("0");
+}
+
+void tst_CommandLine::removalThatFailsKeepsTheSaves()
+{
+    // The archive is made, but the save folder cannot be changed: each savegame that
+    // stays is named, and the run fails, with the archive there to prove nothing is lost.
+    QFETCH(QByteArray, trash);
+    if (geteuid() == 0)
+        QSKIP("root may write into any folder; scripts/test runs this as an ordinary user");
+    const QString program = Install(2);
+    QVERIFY(fHome->WriteOptionsIni("[Options]\nisUsingTrash=" + trash + '\n'));
+    const QString saves = fHome->DetectedSaveDir(2);
+    const QMap<QString, QByteArray> files = MakeSaves2(saves);
+    QVERIFY(QFile::setPermissions(saves, QFile::ReadOwner | QFile::ExeOwner));
+    const TRun run = Run(program, {"--backup", "--remove"});
+    QVERIFY(QFile::setPermissions(saves, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QCOMPARE(run.ExitCode, 1);
+    QString error;
+    QCOMPARE(ArchiveDigests(run.OutLines().value(0), &error).keys(), files.keys());
+    for (const char *save : {"Save_0001.sav", "AutoSave_0012.sav", "AutoSave_00123.sav"})
+        QVERIFY2(run.Said().contains("Unable to delete savegame " + QString::fromUtf8(save)), qPrintable(run.Said()));
+    QCOMPARE(FolderEntries(saves), files.keys());
+}
+
+void tst_CommandLine::backupsOfOneSecondKeepApart()
+{
+    // A timer and a game session may back up within one second: each gets an archive of
+    // its own, never the other's with its entries added twice.
+    const QString program = Install(2);
+    WriteFile(fHome->DetectedSaveDir(2), "Save_1.sav", "one");
+    WriteFile(fHome->DetectedSaveDir(2), "Save_1.bmp", "picture");
+    QDir().mkpath(fHome->DocumentsDir());
+    const TRun first = Run(program, {"--backup"});
+    const TRun second = Run(program, {"--backup"});
+    QCOMPARE(first.ExitCode, 0);
+    QCOMPARE(second.ExitCode, 0);
+    QVERIFY(first.Out != second.Out);
+    QString error;
+    for (const TRun &run : {first, second}) {
+        QList<TPythonZipInfo> entries;
+        QVERIFY2(ReadPythonZip(run.OutLines().value(0), &entries, &error), qPrintable(error));
+        QCOMPARE(entries.size(), 2);
+    }
+}
+
+void tst_CommandLine::progressOnATerminalOnly()
+{
+    // Run on a terminal (script gives it one), the backup counts its savegames on
+    // standard error; into a pipe, as everywhere else in this suite, it does not.
+    const QString script = QStandardPaths::findExecutable("script");
+    if (script.isEmpty())
+        QSKIP("script (bsdutils) is not installed");
+    const QString program = Install(2);
+    MakeSaves2(fHome->DetectedSaveDir(2));
+    QDir().mkpath(fHome->DocumentsDir());
+    const TRun run =
+        Run(script, {"--quiet", "--return", "--command", '\'' + program + "' --backup", "/dev/null"}, Environment());
+    QCOMPARE(run.ExitCode, 0);
+    QVERIFY2(run.Out.contains("\rBacking up savegames: 4/4"), run.Out.constData());
+}
+
+void tst_CommandLine::backupFaultsLoseNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("no save folder") << QStringList{"--backup", "--remove"} << "no save folder" << 2
+                                    << "Corvane 2/gamesaves";
+    QTest::newRow("--folder missing") << QStringList{"--backup", "--folder", "%1/gone"} << "" << 2 << "/gone";
+    QTest::newRow("--to missing") << QStringList{"--backup", "--remove", "--to", "%1/gone"} << "" << 2 << "/gone";
+    QTest::newRow("--to is a file") << QStringList{"--backup", "--remove", "--to", "%1/backups/file"} << "" << 2
+                                    << "/backups/file";
+    QTest::newRow("backup folder of the settings missing")
+        << QStringList{"--backup", "--remove"} << "setting gone" << 2 << "/gone";
+    QTest::newRow("backup folder cannot be written")
+        << QStringList{"--backup", "--remove"} << "read-only" << 2 << "/backups";
+    QTest::newRow("full disk") << QStringList{"--backup", "--remove"} << "full disk" << 1 << "";
+    QTest::newRow("a pipe among the savegames") << QStringList{"--backup", "--remove"} << "pipe" << 1 << "Pipe.sav";
+}
+
+void tst_CommandLine::backupFaultsLoseNothing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, fault);
+    QFETCH(int, exitCode);
+    QFETCH(QString, named);
+    if (fault == "read-only" && geteuid() == 0)
+        QSKIP("root may write into any folder; scripts/test runs this as an ordinary user");
+    const QString program = Install(2);
+    const QString home = fHome->Path();
+    const QString backups = home + "/backups";
+    QVERIFY(fHome->WriteOptionsIni(
+        QStringLiteral("[Options]\nBackupDir=%1\n").arg(fault == "setting gone" ? home + "/gone" : backups).toUtf8()));
+    for (QString &argument : arguments)
+        argument.replace("%1", home);
+    WriteFile(backups, "file", "a file, not a folder");
+    const QString saves = fHome->DetectedSaveDir(2);
+    if (fault != "no save folder")
+        MakeSaves2(saves);
+    if (fault == "pipe")
+        QCOMPARE(mkfifo(QFile::encodeName(saves + "/Pipe.sav").constData(), 0600), 0);
+    if (fault == "read-only")
+        QVERIFY(QFile::setPermissions(backups, QFile::ReadOwner | QFile::ExeOwner));
+    const auto savesBefore = Snapshot(saves);
+    const auto backupsBefore = Snapshot(backups);
+
+    TRun run;
+    if (fault == "full disk") {
+        // The archive cannot grow past a quarter of the savegames' size, as on a full disk.
+        QProcess process;
+        process.setProcessEnvironment(Environment());
+        process.setChildProcessModifier([] {
+            const rlimit limit{256 * 1024, 256 * 1024};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            signal(SIGXFSZ, SIG_IGN);
+        });
+        process.start(program, arguments);
+        run.Ended = process.waitForFinished(120000);
+        run.ExitCode = process.exitCode();
+        run.Out = process.readAllStandardOutput();
+        run.Err = process.readAllStandardError();
+    } else {
+        run = Run(program, arguments);
+    }
+    QVERIFY(run.Ended);
+    QCOMPARE(run.ExitCode, exitCode);
+    QCOMPARE(run.Out, QByteArray());
+    QCOMPARE(run.ErrLines().size(), 1);
+    QVERIFY2(run.Said().contains(named), qPrintable(run.Said()));
+    // Nothing lost and nothing half-written: the savegames and the backup folder as they were.
+    QCOMPARE(Snapshot(saves), savesBefore);
+    QCOMPARE(Snapshot(backups), backupsBefore);
+    QVERIFY(!QFileInfo::exists(fHome->TrashDir() + "/files"));
+}
+
+void tst_CommandLine::keepArchivesTouchesOnlyOurArchives_data()
+{
+    QTest::addColumn<int>("keep");
+    QTest::addColumn<int>("oldKept"); // of the four old archives, how many stay
+    QTest::newRow("1") << 1 << 0;
+    QTest::newRow("3") << 3 << 2;
+    QTest::newRow("5") << 5 << 4;
+    QTest::newRow("20") << 20 << 4;
+}
+
+void tst_CommandLine::keepArchivesTouchesOnlyOurArchives()
+{
+    QFETCH(int, keep);
+    QFETCH(int, oldKept);
+    const QString program = Install(2);
+    const QString backups = fHome->Path() + "/backups";
+    QVERIFY(fHome->WriteOptionsIni(QStringLiteral("[Options]\nBackupDir=%1\n").arg(backups).toUtf8()));
+    MakeSaves2(fHome->DetectedSaveDir(2));
+    const QStringList old = {"Corvane2Save_2023-12-31_23-59-59.zip", "Corvane2Save_2024-01-01_00-00-00.zip",
+                             "Corvane2Save_2024-02-10_08-15-00.zip", "Corvane2Save_2024-02-10_08-15-01.zip"};
+    for (const QString &name : old)
+        WriteFile(backups, name, name.toUtf8());
+    // Files like ours that are not ours, each of which must stay.
+    const QStringList lookalikes = {
+        "Corvane1Save_2020-01-01_00-00-00.zip",      // the other game's
+        "corvane2save_2020-01-01_00-00-00.zip",      // another spelling
+        "Corvane2Save_2020-01-01_00-00-00.zip.bak",  // another ending
+        "Corvane2Save_2020-01-01_00-00-00.ZIP",      //
+        "Corvane2Save_2020-01-01_00-00-00 (1).zip",  // a copy
+        "Corvane2Save_2020-13-01_00-00-00.zip",      // no such month
+        "Corvane2Save_2020-02-30_00-00-00.zip",      // no such day
+        "Corvane2Save_2020-01-01_24-00-00.zip",      // no such hour
+        "Corvane2Save_2020-1-01_00-00-00.zip",       // digits missing
+        "Corvane2Save_2020-01-01_00-00-00-1.zip",    //
+        "XCorvane2Save_2020-01-01_00-00-00.zip",     //
+        "Corvane2Save_2020-01-01 00-00-00.zip",      //
+        "Corvane2Save_２０２０-01-01_00-00-00.zip",  // digits of another script
+        "Corvane2Save_2020-01-01_00-00-00.zip.part", //
+    };
+    for (const QString &name : lookalikes)
+        WriteFile(backups, name, name.toUtf8());
+    // A link and a folder under our very names.
+    const QString target = WriteFile(fHome->Path() + "/elsewhere", "Corvane2Save_2019-01-01_00-00-00.zip", "kept");
+    QVERIFY(QFile::link(target, backups + "/Corvane2Save_2019-01-01_00-00-00.zip"));
+    QVERIFY(QDir(backups).mkdir("Corvane2Save_2019-01-02_00-00-00.zip"));
+    const QStringList others = Sorted(
+        lookalikes + QStringList{"Corvane2Save_2019-01-01_00-00-00.zip", "Corvane2Save_2019-01-02_00-00-00.zip"});
+
+    const TRun run = Run(program, {"--backup", "--keep-archives", QString::number(keep)});
+    QCOMPARE(run.ExitCode, 0);
+    const QString archive = QFileInfo(run.OutLines().value(0)).fileName();
+    QVERIFY2(ArchiveName2.match(archive).hasMatch(), qPrintable(run.Said()));
+
+    const QStringList kept = old.mid(old.size() - oldKept);
+    QCOMPARE(FolderEntries(backups), Sorted(others + kept + QStringList{archive}));
+    const QStringList trashed = old.first(old.size() - oldKept);
+    QCOMPARE(Sorted(FolderEntries(fHome->TrashDir() + "/files")), trashed);
+    for (const QString &name : trashed)
+        QCOMPARE(FileContents(fHome->TrashDir() + "/files/" + name), name.toUtf8());
+    QCOMPARE(FileContents(target), QByteArray("kept"));
+}
+
+void tst_CommandLine::restoreEachStatus_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("newerReplaced");
+
+    QTest::newRow("starting marks") << QStringList()
+                                    << QStringList{"restored\tAbsent.sav\tMissing", "same\tSame.sav\tSame",
+                                                   "kept\tNewer.sav\tNewer", "restored\tOlder.sav\tOlder"}
+                                    << false;
+    QTest::newRow("newer replaced") << QStringList{"--replace-newer"}
+                                    << QStringList{"restored\tAbsent.sav\tMissing", "same\tSame.sav\tSame",
+                                                   "restored\tNewer.sav\tNewer", "restored\tOlder.sav\tOlder"}
+                                    << true;
+    QTest::newRow("dry run") << QStringList{"--dry-run"}
+                             << QStringList{"restore\tAbsent.sav\tMissing", "same\tSame.sav\tSame",
+                                            "keep\tNewer.sav\tNewer", "restore\tOlder.sav\tOlder"}
+                             << false;
+    QTest::newRow("dry run, newer replaced") << QStringList{"--dry-run", "--replace-newer"}
+                                             << QStringList{"restore\tAbsent.sav\tMissing", "same\tSame.sav\tSame",
+                                                            "restore\tNewer.sav\tNewer", "restore\tOlder.sav\tOlder"}
+                                             << false;
+}
+
+void tst_CommandLine::restoreEachStatus()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, lines);
+    QFETCH(bool, newerReplaced);
+    const bool dryRun = options.contains("--dry-run");
+    const QString program = Install(2);
+    const QString saves = fHome->DetectedSaveDir(2);
+    const QDateTime archived(QDate(2024, 6, 1), QTime(12, 0, 0));
+
+    // The archive: each savegame with its screenshot, and one entry of no game.
+    QList<TPythonZipEntry> entries;
+    QMap<QString, QByteArray> inArchive;
+    for (const QString &name : QStringList{"Absent", "Same", "Newer", "Older"}) {
+        for (const QString &extension : QStringList{".bmp", ".sav"}) {
+            const QString file = name + extension;
+            inArchive.insert(file, Noise("archived " + file, 3000));
+            entries.append({file, inArchive.value(file), archived});
+        }
+    }
+    entries.append({"readme.txt", "not a savegame", archived});
+    const QString archive = fHome->Path() + "/backup with blanks.zip";
+    QString error;
+    QVERIFY2(MakePythonZip(archive, entries, &error), qPrintable(error));
+
+    // The folder: the same savegame, a newer and an older other one, each with its old screenshot.
+    WriteFile(saves, "Same.sav", inArchive.value("Same.sav"), archived);
+    WriteFile(saves, "Same.bmp", inArchive.value("Same.bmp"), archived);
+    for (const QString &name : QStringList{"Newer", "Older"}) {
+        const QDateTime when = archived.addDays(name == QLatin1String("Newer") ? 1 : -1);
+        WriteFile(saves, name + ".sav", Noise("folder " + name, 2000), when);
+        WriteFile(saves, name + ".bmp", Noise("folder picture " + name, 1000), when);
+    }
+    WriteFile(saves, "Other.sav", "not in the archive", archived);
+    const auto before = Snapshot(saves);
+
+    const TRun run = Run(program, QStringList{"--restore", archive} + options);
+    QVERIFY(run.Ended);
+    QCOMPARE(run.ExitCode, 0);
+    QCOMPARE(run.OutLines(), lines);
+    QVERIFY2(run.Said().contains("1 entry of ") && run.Said().contains("left out"), qPrintable(run.Said()));
+
+    if (dryRun) {
+        QCOMPARE(Snapshot(saves), before);
+        QVERIFY(!QFileInfo::exists(fHome->TrashDir()));
+        return;
+    }
+    QStringList restored = {"Absent", "Older"};
+    if (newerReplaced)
+        restored << "Newer";
+    for (const QString &name : restored)
+        for (const QString &extension : QStringList{".bmp", ".sav"})
+            QCOMPARE(FileContents(saves + u'/' + name + extension), inArchive.value(name + extension));
+    if (!newerReplaced) {
+        QCOMPARE(FileContents(saves + "/Newer.sav"), before.value("Newer.sav"));
+        QCOMPARE(FileContents(saves + "/Newer.bmp"), before.value("Newer.bmp"));
+    }
+    QCOMPARE(FileContents(saves + "/Same.sav"), before.value("Same.sav"));
+    QCOMPARE(FileContents(saves + "/Other.sav"), before.value("Other.sav"));
+    QCOMPARE(FolderEntries(saves), Sorted({"Absent.bmp", "Absent.sav", "Newer.bmp", "Newer.sav", "Older.bmp",
+                                           "Older.sav", "Other.sav", "Same.bmp", "Same.sav"}));
+    // What a restored file replaced is in the trash.
+    QStringList replaced = {"Older"};
+    if (newerReplaced)
+        replaced << "Newer";
+    for (const QString &name : replaced)
+        for (const QString &extension : QStringList{".bmp", ".sav"})
+            QCOMPARE(TrashedContents(saves + u'/' + name + extension),
+                     QList<QByteArray>{before.value(name + extension)});
+    QCOMPARE(TrashedContents(saves + "/Newer.sav").isEmpty(), !newerReplaced);
+}
+
+void tst_CommandLine::restoreBadInputTouchesNothing_data()
+{
+    QTest::addColumn<QString>("archive"); // below the home
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("missing archive") << "gone.zip"
+                                     << ""
+                                     << "gone.zip";
+    QTest::newRow("not an archive") << "notes.zip"
+                                    << ""
+                                    << "notes.zip";
+    QTest::newRow("a folder") << "folder.zip"
+                              << ""
+                              << "folder.zip";
+    QTest::newRow("damaged archive") << "damaged.zip"
+                                     << ""
+                                     << "damaged.zip";
+    QTest::newRow("unreadable archive") << "good.zip"
+                                        << "unreadable"
+                                        << "good.zip";
+    QTest::newRow("no savegames of this game") << "other game.zip"
+                                               << ""
+                                               << "other game.zip";
+    QTest::newRow("no save folder") << "good.zip"
+                                    << "no save folder"
+                                    << "Corvane 2/gamesaves";
+}
+
+void tst_CommandLine::restoreBadInputTouchesNothing()
+{
+    QFETCH(QString, archive);
+    QFETCH(QString, fault);
+    QFETCH(QString, named);
+    if (fault == "unreadable" && geteuid() == 0)
+        QSKIP("root may read any file; scripts/test runs this as an ordinary user");
+    const QString program = Install(2);
+    const QString home = fHome->Path();
+    const QString saves = fHome->DetectedSaveDir(2);
+    if (fault != "no save folder")
+        WriteFile(saves, "Save_1.sav", "in the folder", Winter);
+    QString error;
+    if (archive == "good.zip" || archive == "damaged.zip")
+        QVERIFY2(MakePythonZip(home + u'/' + archive,
+                               {{"Save_1.sav", "archived", Summer}, {"Save_2.sav", "new", Summer}}, &error),
+                 qPrintable(error));
+    if (archive == "damaged.zip")
+        QVERIFY(QFile::resize(home + "/damaged.zip", QFileInfo(home + "/damaged.zip").size() / 2));
+    if (archive == "other game.zip")
+        QVERIFY2(MakePythonZip(home + u'/' + archive, {{"0001 - Start.TheCorvaneSave", "first game", Summer}}, &error),
+                 qPrintable(error));
+    WriteFile(home, "notes.zip", "just text");
+    QDir(home).mkdir("folder.zip");
+    if (fault == "unreadable")
+        QVERIFY(QFile::setPermissions(home + "/good.zip", QFile::WriteOwner));
+    const auto before = Snapshot(saves);
+
+    const TRun run = Run(program, {"--restore", home + u'/' + archive});
+    QVERIFY(run.Ended);
+    QCOMPARE(run.ExitCode, 2);
+    QCOMPARE(run.Out, QByteArray());
+    QVERIFY2(run.Said().contains(named), qPrintable(run.Said()));
+    QVERIFY2(run.ErrLines().size() <= 2, qPrintable(run.Said())); // a note of entries left out may come first
+    QCOMPARE(Snapshot(saves), before);
+    QVERIFY(!QFileInfo::exists(fHome->TrashDir()));
+}
+
+void tst_CommandLine::backupAfterGame_data()
+{
+    QTest::addColumn<int>("gameExit");
+    QTest::newRow("game ends with 3") << 3;
+    QTest::newRow("game ends with 0") << 0;
+}
+
+void tst_CommandLine::backupAfterGame()
+{
+    QFETCH(int, gameExit);
+    const QString program = Install(2);
+    const QString backups = fHome->Path() + "/backups";
+    QDir().mkpath(backups);
+    QVERIFY(fHome->WriteOptionsIni(QStringLiteral("[Options]\nBackupDir=%1\n").arg(backups).toUtf8()));
+    const QMap<QString, QByteArray> files = MakeSaves2(fHome->DetectedSaveDir(2));
+    const QString game = MakeGame("run game.sh");
+    const QString log = fHome->Path() + "/game.log";
+    // As a launcher passes them: blanks, quotes, shell characters, our own options and an empty one.
+    const QStringList gameArguments = {"-windowed", "a b", "it's \"quoted\"", "$HOME *", "back\\slash",
+                                       "",          "--",  "--list",          "élan – ✓"};
+    QProcessEnvironment environment = Environment();
+    environment.insert("GAME_LOG", log);
+    environment.insert("GAME_EXIT", QString::number(gameExit));
+
+    const TRun run = Run(program, QStringList{"--backup-after", "--"} + QStringList{game} + gameArguments, environment);
+    QVERIFY(run.Ended);
+    QCOMPARE(run.ExitCode, gameExit);
+    QByteArray expected;
+    for (const QString &argument : gameArguments)
+        expected += argument.toUtf8() + '\0';
+    QCOMPARE(FileContents(log), expected);
+    // The archive, made after the game, kept the savegames in their folder.
+    QCOMPARE(run.OutLines().size(), 1);
+    const QString archive = run.OutLines().constFirst();
+    QCOMPARE(QFileInfo(archive).absolutePath(), backups);
+    QCOMPARE(FolderEntries(backups), QStringList{QFileInfo(archive).fileName()});
+    QString error;
+    QCOMPARE(ArchiveDigests(archive, &error).keys(), files.keys());
+    QCOMPARE(FolderEntries(fHome->DetectedSaveDir(2)), files.keys());
+}
+
+void tst_CommandLine::signalsReachTheGame_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("trapped");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("noted");
+
+    QTest::newRow("SIGTERM") << int(SIGTERM) << true << 5 << QByteArray("TERM\n");
+    QTest::newRow("SIGINT") << int(SIGINT) << true << 5 << QByteArray("INT\n");
+    QTest::newRow("SIGHUP") << int(SIGHUP) << true << 5 << QByteArray("HUP\n");
+    QTest::newRow("SIGTERM ends the game") << int(SIGTERM) << false << 128 + SIGTERM << QByteArray();
+}
+
+void tst_CommandLine::signalsReachTheGame()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, trapped);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, noted);
+    const QString program = Install(2);
+    MakeSaves2(fHome->DetectedSaveDir(2));
+    const QString game = MakeGame("game.sh");
+    const QString log = fHome->Path() + "/game.log";
+    QProcessEnvironment environment = Environment();
+    environment.insert("GAME_LOG", log);
+    environment.insert("GAME_WAIT", "1");
+    if (trapped)
+        environment.insert("GAME_TRAP", "1");
+
+    const TRun run = Run(program, {"--backup-after", "--", game}, environment, [&](QProcess &wrapper) {
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(log + ".ready"), 30000);
+        kill(pid_t(wrapper.processId()), signal);
+    });
+    QVERIFY(run.Ended);
+    QCOMPARE(run.ExitCode, exitCode);
+    QCOMPARE(FileContents(log + ".signal"), noted);
+    // And then the backup all the same.
+    QCOMPARE(run.OutLines().size(), 1);
+    QVERIFY2(ArchiveName2.match(QFileInfo(run.OutLines().constFirst()).fileName()).hasMatch(), qPrintable(run.Said()));
+    QVERIFY(QFileInfo(run.OutLines().constFirst()).isFile());
+}
+
+void tst_CommandLine::failedBackupAfterGameIsNotified_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("bus");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("notified");
+
+    QTest::newRow("no save folder, with a desktop") << "no save folder" << true << 3 << true;
+    QTest::newRow("no save folder, no session bus") << "no save folder" << false << 3 << false;
+    QTest::newRow("game not found") << "no game" << true << 127 << false;
+}
+
+void tst_CommandLine::failedBackupAfterGameIsNotified()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, bus);
+    QFETCH(int, exitCode);
+    QFETCH(bool, notified);
+    const QString program = Install(2);
+    if (fault != "no save folder")
+        MakeSaves2(fHome->DetectedSaveDir(2));
+    const QString tools = fHome->Path() + "/tools";
+    const QString notify = WriteFile(tools, "notify-send", NotifyScript);
+    QFile::setPermissions(notify, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString game = fault == "no game" ? fHome->Path() + "/no such game" : MakeGame("game.sh");
+    QProcessEnvironment environment = Environment();
+    environment.insert("PATH", tools + u':' + environment.value("PATH"));
+    environment.insert("NOTIFY_LOG", fHome->Path() + "/notify.log");
+    environment.insert("GAME_LOG", fHome->Path() + "/game.log");
+    environment.insert("GAME_EXIT", "3");
+    if (bus)
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + fHome->Path() + "/bus");
+
+    const TRun run = Run(program, {"--backup-after", "--", game}, environment);
+    QVERIFY(run.Ended);
+    QCOMPARE(run.ExitCode, exitCode);
+    QCOMPARE(run.Out, QByteArray());
+    QCOMPARE(run.ErrLines().size(), 1);
+    const QString reason = run.ErrLines().constFirst().section(QStringLiteral(": "), 1, -1);
+    QVERIFY2(run.Said().contains(fault == "no game" ? "no such game" : "Corvane 2/gamesaves"), qPrintable(run.Said()));
+    const QStringList notice = QString::fromUtf8(FileContents(fHome->Path() + "/notify.log")).split(u'\n');
+    QCOMPARE(QFileInfo::exists(fHome->Path() + "/notify.log"), notified);
+    if (notified) {
+        QVERIFY2(notice.contains(reason), qPrintable(notice.join(u'\n')));
+        QVERIFY(notice.contains("Corvane 2: the backup after the game failed"));
+    }
+}
+
+void tst_CommandLine::settingsAreOnlyRead()
+{
+    // Where the settings live in the user's folder, which is missing: no command makes it.
+    if (geteuid() == 0)
+        QSKIP("root may write into any folder; scripts/test runs this as an ordinary user");
+    const QString program = Install(2);
+    QVERIFY(QFile::setPermissions(fHome->ProgramDir(), QFile::ReadOwner | QFile::ExeOwner));
+    MakeSaves2(fHome->DetectedSaveDir(2));
+    const QString archive = fHome->Path() + "/saves.zip";
+    QString error;
+    QVERIFY2(MakePythonZip(archive, {{"New.sav", "new", Summer}}, &error), qPrintable(error));
+    QDir().mkpath(fHome->DocumentsDir());
+    const QStringList config = FolderEntries(fHome->ConfigDir());
+    for (const QStringList &arguments :
+         {QStringList{"--list"}, QStringList{"--backup"}, QStringList{"--restore", archive},
+          QStringList{"--backup-after", "--", "true"}}) {
+        const TRun run = Run(program, arguments);
+        QVERIFY2(run.ExitCode == 0, qPrintable(arguments.join(' ') + ": " + run.Said()));
+    }
+    QCOMPARE(FolderEntries(fHome->ConfigDir()), config);
+    QCOMPARE(FolderEntries(fHome->ProgramDir()), QStringList{"Corvane2_Save_Cleanup"});
+}
+
+QTEST_GUILESS_MAIN(tst_CommandLine)
+#include "tst_CommandLine.moc"
