@@ -14,6 +14,7 @@
 #include "tests/support/SaveFolderBuilder.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/WindowTools.h"
+#include "tests/support/HostTools.h"
 #include "units/UnitBackup.h"
 #include "units/UnitOptions.h"
 
@@ -85,34 +86,30 @@ QStringList Snapshot(const QString &folder)
 // sound, and Python's zipfile gives "name:digest" per entry in archive order.
 QStringList ArchiveEntries(const QString &archive)
 {
-    QProcess unzip;
-    unzip.start("unzip", {"-tqq", archive});
-    if (!unzip.waitForFinished(60000) || unzip.exitStatus() != QProcess::NormalExit || unzip.exitCode() != 0)
-        return {"unzip -t failed: " +
-                QString::fromLocal8Bit(unzip.readAllStandardOutput() + unzip.readAllStandardError())};
+    const THostRun unzip = RunHostTool("unzip", {"-tqq", HostPath(archive)}, QString(), QByteArray(), {}, 60000);
+    if (!unzip.Succeeded())
+        return {"unzip -t failed: " + unzip.Said()};
 
     const QString script =
         QStringLiteral("import sys, zipfile, hashlib\n"
                        "with zipfile.ZipFile(sys.argv[1]) as z:\n"
                        "    for i in z.infolist():\n"
                        "        print(i.filename + ':' + hashlib.sha256(z.read(i)).hexdigest()[:16])\n");
-    QProcess python;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("PYTHONIOENCODING", "utf-8");
-    python.setProcessEnvironment(environment);
-    python.start("python3", {"-c", script, archive});
-    if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
-        return {"zipfile failed: " + QString::fromUtf8(python.readAllStandardError())};
-    return QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const THostRun python = RunHostTool("python3", {"-c", script, HostPath(archive)}, QString(), QByteArray(),
+                                        {{"PYTHONIOENCODING", "utf-8"}}, 60000);
+    if (!python.Succeeded())
+        return {"zipfile failed: " + python.Said()};
+    return QString::fromUtf8(python.Out).split('\n', Qt::SkipEmptyParts);
 }
 
 // An archive written by the standard zip tool, as another program or an older
 // backup would have left it.
 bool MakeArchive(const QString &archive, const QStringList &files)
 {
-    QProcess zip;
-    zip.start("zip", QStringList({"-j", "-q", archive}) + files);
-    return zip.waitForFinished(60000) && zip.exitStatus() == QProcess::NormalExit && zip.exitCode() == 0;
+    QStringList arguments = {"-j", "-q", HostPath(archive)};
+    for (const QString &file : files)
+        arguments << HostPath(file);
+    return RunHostTool("zip", arguments, QString(), QByteArray(), {}, 60000).Succeeded();
 }
 
 // The threads of this process, as the system lists them.
@@ -1126,7 +1123,7 @@ void tst_Backup::addsToArchiveOfAnotherTool()
     // 7-Zip's times: the backup joins them, and they read back as they were.
     QFETCH(int, archiver);
     const QString program = ArchiverProgram(TArchiver(archiver));
-    if (QStandardPaths::findExecutable(program).isEmpty())
+    if (!HostToolExists(program))
         QSKIP(qPrintable(program + " is not installed"));
     TSaveFolderBuilder old(fHome->Path() + QStringLiteral("/Old %1").arg(fCase));
     const QStringList oldFiles = {old.AddScreenshot("Old_0001.bmp", Qt::yellow, QSize(8, 8)),

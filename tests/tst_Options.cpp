@@ -45,6 +45,7 @@ private slots:
     void foldersSurviveTheFile();
     void writableProgramFolderWins();
     void readOnlyProgramFolderUsesPerUserFolder();
+    void programFolderNotWritableUsesPerUserFolder();
     void missingConfigFolderIsCreatedPrivate();
     void missingPerUserParentIsReported();
     void failedSaveKeepsOldFile();
@@ -235,6 +236,28 @@ void tst_Options::writableProgramFolderWins()
     QVERIFY(SaveOptions());
     QCOMPARE(FileContents(program + "/test.tmp"), QByteArray("the player's own file"));
     QCOMPARE(QDir(program).entryList(QDir::Files | QDir::Hidden), QStringList({"options.ini", "test.tmp"}));
+}
+
+void tst_Options::programFolderNotWritableUsesPerUserFolder()
+{
+    // A program folder that takes no file (here: one that is not there, which Windows
+    // can show too) sends the settings to the user's own folder: the shell's roaming
+    // application data on Windows, ~/.config elsewhere.
+    SetProgramDirForTesting(fHome->Path() + "/no program folder");
+    const QString folder = fHome->ConfigDir() + "/Corvane2_Save_Cleanup/";
+    QVERIFY(!QFileInfo::exists(folder));
+
+    QCOMPARE(GetOptionsFileName(), folder + "options.ini");
+    QVERIFY(QFileInfo(folder).isDir());
+    LoadOptions();
+    AppOptions.isNoConfirm = true;
+    QVERIFY(SaveOptions());
+    QVERIFY(FileContents(folder + "options.ini").contains("isNoConfirm=1"));
+    AppOptions = TOptions();
+    LoadOptions();
+    QCOMPARE(AppOptions.isNoConfirm, true);
+    QVERIFY(!QFileInfo::exists(fHome->Path() + "/no program folder"));
+    QCOMPARE(fTerminateRequests, 0);
 }
 
 void tst_Options::readOnlyProgramFolderUsesPerUserFolder()
