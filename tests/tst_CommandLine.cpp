@@ -992,21 +992,25 @@ void tst_CommandLine::signalsReachTheGame_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QByteArray>("noted");
 
+#ifdef Q_OS_WIN
+    QTest::newRow("no signals on Windows") << 0 << false << 0 << QByteArray();
+#else
     QTest::newRow("SIGTERM") << int(SIGTERM) << true << 5 << QByteArray("TERM\n");
     QTest::newRow("SIGINT") << int(SIGINT) << true << 5 << QByteArray("INT\n");
     QTest::newRow("SIGHUP") << int(SIGHUP) << true << 5 << QByteArray("HUP\n");
     QTest::newRow("SIGTERM ends the game") << int(SIGTERM) << false << 128 + SIGTERM << QByteArray();
+#endif
 }
 
 void tst_CommandLine::signalsReachTheGame()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no signals to pass on; the stand-in game is a shell script");
+#else
     QFETCH(int, signal);
     QFETCH(bool, trapped);
     QFETCH(int, exitCode);
     QFETCH(QByteArray, noted);
-#ifdef Q_OS_WIN
-    QSKIP("Windows has no signals to pass on; the stand-in game is a shell script");
-#else
     const QString program = Install(2);
     MakeSaves2(fHome->DetectedSaveDir(2));
     const QString game = MakeGame("game.sh");
