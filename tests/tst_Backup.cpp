@@ -15,6 +15,7 @@
 #include "tests/support/TempHome.h"
 #include "tests/support/WindowTools.h"
 #include "tests/support/HostTools.h"
+#include "tests/support/TrashTools.h"
 #include "units/UnitBackup.h"
 #include "units/UnitOptions.h"
 
@@ -332,6 +333,8 @@ void tst_Backup::backsUpCheckedSaves()
     QFETCH(bool, ask);
     QFETCH(QString, backupDir);
     QFETCH(bool, useTrash);
+    if (useTrash)
+        SKIP_IF_TRASH_UNUSABLE();
     QFETCH(QString, typed);
     fAsk = ask;
     fBackupDir = backupDir == "set" ? fBackups : (backupDir == "missing" ? fHome->Path() + "/No such folder" : "");
@@ -777,7 +780,7 @@ void tst_Backup::changedWhileCompressed()
     const bool written = job.Run();
     QVERIFY(touched);
     QVERIFY2(!written, "the backup reported success");
-    QVERIFY2(job.Error().contains('"' + changed + "\" changed while it was archived"), qPrintable(job.Error()));
+    QVERIFY2(job.Error().contains('"' + QDir::toNativeSeparators(changed) + "\" changed while it was archived"), qPrintable(job.Error()));
     QCOMPARE(Snapshot(fBackups), backups);
     QCOMPARE(FileContents(archive), archiveBytes);
     QCOMPARE(FolderEntries(fSaves->Folder()), saves);
@@ -831,8 +834,8 @@ void tst_Backup::failingWorkerStopsTheBackup()
     const bool written = job.Run();
     QCOMPARE(ThreadCount(), threads);
     QVERIFY2(!written, "the backup reported success");
-    QVERIFY2(job.Error().contains("Cannot read \"" + failing + '"'), qPrintable(job.Error()));
-    QVERIFY2(!job.Error().contains(next), qPrintable(job.Error()));
+    QVERIFY2(job.Error().contains("Cannot read \"" + QDir::toNativeSeparators(failing) + '"'), qPrintable(job.Error()));
+    QVERIFY2(!job.Error().contains(QDir::toNativeSeparators(next)), qPrintable(job.Error()));
     QCOMPARE(Snapshot(fBackups), backups);
     QCOMPARE(FileContents(archive), archiveBytes);
     // Stopped within a few savegames per worker of the failing one.
@@ -1039,6 +1042,9 @@ void tst_Backup::warningDuringRemovalIsAnswered()
     // The trash records each file under its name plus ".trashinfo": for this picture
     // that name is too long for the file system, so this savegame stays after the
     // backup. The warning comes up over the busy window and is answered as usual.
+#ifdef Q_OS_WIN
+    QSKIP("The Recycle Bin writes no info file beside each name, so no name is too long for it");
+#endif
     fUseTrash = true;
     const QString stem = "First_" + QString(234, u'x');
     fSaves->AddFile(stem + ".sav", 3000);
@@ -1085,7 +1091,7 @@ void tst_Backup::failedRestoreKeepsTheCopy()
     QCOMPARE(copies.size(), 1);
     const QString copy = fBackups + '/' + copies.first();
     QCOMPARE(ArchiveEntries(copy), oldEntries + QStringList({Entry(fSaves->Folder(), "a.sav")}));
-    QVERIFY2(job.Error().contains('"' + copy + '"'), qPrintable(job.Error()));
+    QVERIFY2(job.Error().contains('"' + QDir::toNativeSeparators(copy) + '"'), qPrintable(job.Error()));
     CleanUnfinishedBackups(fBackups);
     QVERIFY(QFileInfo::exists(copy));
 }

@@ -179,15 +179,21 @@ void tst_Helpers::totalFileSize()
         file.write(QByteArray(size, 'x'));
     }
     QDir(dir.path()).mkdir("folder.sav");
+    QStringList names = {"a.sav", "b.sav", "missing.sav", "folder.sav"};
+    quint64 sizes = 1234 + 100;
+#ifndef Q_OS_WIN
+    // QFile::link makes a shortcut file on Windows, no link: the links are for other systems.
     QVERIFY(QFile::link(dir.filePath("b.sav"), dir.filePath("link.sav")));
     QVERIFY(QFile::link(dir.filePath("gone.sav"), dir.filePath("dangling.sav")));
+    names << "link.sav" << "dangling.sav";
+    sizes += 100;
+#endif
 
     // Each name counts as FileSizeOf reads it: a link as what it reaches, nothing for the rest.
-    const QStringList names = {"a.sav", "b.sav", "missing.sav", "folder.sav", "link.sav", "dangling.sav"};
     quint64 expected = 0;
-    for (const QString &name : names)
+    for (const QString &name : std::as_const(names))
         expected += FileSizeOf(dir.filePath(name));
-    QCOMPARE(expected, quint64(1234 + 100 + 100));
+    QCOMPARE(expected, sizes);
     QCOMPARE(TotalFileSize(dir.path(), names), expected);
     QCOMPARE(TotalFileSize(dir.path() + "/", names), expected);
     QCOMPARE(TotalFileSize(dir.path(), {}), quint64(0));
