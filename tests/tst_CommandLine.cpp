@@ -251,6 +251,11 @@ TRun tst_CommandLine::Run(const QString &program, const QStringList &arguments, 
     run.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.Out = process.readAllStandardOutput();
     run.Err = process.readAllStandardError();
+#ifdef Q_OS_WIN
+    // The console's text mode ends lines with CRLF on Windows; the tests read lines.
+    run.Out.replace("\r\n", "\n");
+    run.Err.replace("\r\n", "\n");
+#endif
     return run;
 }
 
@@ -317,7 +322,7 @@ void tst_CommandLine::argumentsRefused()
     QCOMPARE(run.ExitCode, 2);
     QCOMPARE(run.Out, QByteArray());
     QCOMPARE(run.ErrLines().size(), 1);
-    QVERIFY2(run.Said().startsWith("Corvane2_Save_Cleanup: ") && run.Said().contains(named), qPrintable(run.Said()));
+    QVERIFY2(run.Said().startsWith("Corvane2_Save_Cleanup: ") && run.Said().contains(QDir::toNativeSeparators(named)), qPrintable(run.Said()));
     // Nothing touched: no archive, no game started, no settings written.
     QCOMPARE(Snapshot(saves), before);
     QCOMPARE(FolderEntries(fHome->Path()), home);
@@ -335,7 +340,7 @@ void tst_CommandLine::helpAndVersion()
 {
     QFETCH(int, edition);
     const QString program = Install(edition);
-    const QString name = QFileInfo(program).fileName();
+    const QString name = QFileInfo(program).completeBaseName(); // without ".exe"
 
     const TRun version = Run(program, {"--version"});
     QCOMPARE(version.ExitCode, 0);
@@ -502,6 +507,8 @@ void tst_CommandLine::backupArchivesEverySave()
     QFETCH(QByteArray, settings);
     QFETCH(QString, destination);
     QFETCH(QString, removal);
+    if (settings.contains("isUsingTrash=1"))
+        SKIP_IF_TRASH_UNUSABLE();
     const QString program = Install(2);
     const QString home = fHome->Path();
     QVERIFY(fHome->WriteOptionsIni(QString::fromUtf8(settings).arg(home).toUtf8()));
@@ -705,7 +712,7 @@ void tst_CommandLine::backupFaultsLoseNothing()
     QCOMPARE(run.ExitCode, exitCode);
     QCOMPARE(run.Out, QByteArray());
     QCOMPARE(run.ErrLines().size(), 1);
-    QVERIFY2(run.Said().contains(named), qPrintable(run.Said()));
+    QVERIFY2(run.Said().contains(QDir::toNativeSeparators(named)), qPrintable(run.Said()));
     // Nothing lost and nothing half-written: the savegames and the backup folder as they were.
     QCOMPARE(Snapshot(saves), savesBefore);
     QCOMPARE(Snapshot(backups), backupsBefore);
@@ -724,6 +731,7 @@ void tst_CommandLine::keepArchivesTouchesOnlyOurArchives_data()
 
 void tst_CommandLine::keepArchivesTouchesOnlyOurArchives()
 {
+    SKIP_IF_TRASH_UNUSABLE(); // the archives beyond the newest go to the trash
     QFETCH(int, keep);
     QFETCH(int, oldKept);
     const QString program = Install(2);
@@ -935,7 +943,7 @@ void tst_CommandLine::restoreBadInputTouchesNothing()
     QVERIFY(run.Ended);
     QCOMPARE(run.ExitCode, 2);
     QCOMPARE(run.Out, QByteArray());
-    QVERIFY2(run.Said().contains(named), qPrintable(run.Said()));
+    QVERIFY2(run.Said().contains(QDir::toNativeSeparators(named)), qPrintable(run.Said()));
     QVERIFY2(run.ErrLines().size() <= 2, qPrintable(run.Said())); // a note of entries left out may come first
     QCOMPARE(Snapshot(saves), before);
     QVERIFY(!QFileInfo::exists(fHome->TrashDir()));

@@ -18,6 +18,12 @@ void WriteFile(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
+// The file's text with its line ends as "\n": Windows writes CRLF, which tst_IniFile checks.
+QString Lines(const QString &path)
+{
+    return QString::fromUtf8(FileContents(path)).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
 bool IsRoot()
 {
 #ifdef Q_OS_WIN
@@ -146,7 +152,7 @@ void tst_Options::saveWritesEveryKeyAndKeepsTheRest()
     AppOptions.BackupDir = "/backups";
     QVERIFY(SaveOptions());
 
-    const QStringList lines = QString::fromUtf8(FileContents(path)).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines = Lines(path).split('\n', Qt::SkipEmptyParts);
     const QStringList keys = {"isSaveGameDetect", "SaveGameDir",    "isSave1GameDetect", "Save1GameDir",
                               "isBackupAsk",      "BackupDir",      "isNoConfirm",       "isBackupNonDelete",
                               "isUsingTrash",     "isCheckOnSelect"};
@@ -177,7 +183,7 @@ void tst_Options::bothEditionsShareOneFile()
     AppOptions.Save2GameDir = "/two";
     QVERIFY(SaveOptions());
 
-    const QString text = QString::fromUtf8(FileContents(path));
+    const QString text = Lines(path);
     QVERIFY(text.startsWith("; kept comment\n[Other]\nforeign=1\n"));
     QVERIFY(text.contains("isSave1GameDetect=0\nSave1GameDir=/one\nmyKey=mine\n"));
     QVERIFY(text.endsWith("[Last]\nx=y\n"));
@@ -212,7 +218,7 @@ void tst_Options::foldersSurviveTheFile()
     AppOptions.Save1GameDir = folder + "1";
     AppOptions.BackupDir = folder;
     QVERIFY(SaveOptions());
-    const QString text = QString::fromUtf8(FileContents(path));
+    const QString text = Lines(path);
 
     AppOptions = TOptions();
     LoadOptions();
@@ -329,7 +335,7 @@ void tst_Options::failedSaveKeepsOldFile()
     LoadOptions();
     QString error;
     QVERIFY(!SaveOptions(&error));
-    QVERIFY2(error.startsWith("Unable to write to " + path), qPrintable(error));
+    QVERIFY2(error.startsWith("Unable to write to " + QDir::toNativeSeparators(path)), qPrintable(error));
     QVERIFY(QFileInfo(path).isDir());
 }
 
