@@ -712,7 +712,8 @@ void tst_CommandLine::backupFaultsLoseNothing()
     QCOMPARE(run.ExitCode, exitCode);
     QCOMPARE(run.Out, QByteArray());
     QCOMPARE(run.ErrLines().size(), 1);
-    QVERIFY2(run.Said().contains(QDir::toNativeSeparators(named)), qPrintable(run.Said()));
+    // A path from the arguments is named as it was given, one from the settings in the system's spelling.
+    QVERIFY2(run.Said().contains(named) || run.Said().contains(QDir::toNativeSeparators(named)), qPrintable(run.Said()));
     // Nothing lost and nothing half-written: the savegames and the backup folder as they were.
     QCOMPARE(Snapshot(saves), savesBefore);
     QCOMPARE(Snapshot(backups), backupsBefore);
@@ -808,6 +809,7 @@ void tst_CommandLine::restoreEachStatus_data()
 
 void tst_CommandLine::restoreEachStatus()
 {
+    SKIP_IF_TRASH_UNUSABLE(); // a replaced savegame goes to the trash first
     QFETCH(QStringList, options);
     QFETCH(QStringList, lines);
     QFETCH(bool, newerReplaced);
