@@ -121,7 +121,8 @@ void TFormOptions::FormCreate()
         own.Auto->setChecked(true);
     } else {
         own.Manual->setChecked(true);
-        own.Edit->setText(own.Folder);
+        // In the system's own spelling, as Browse puts a chosen folder there.
+        own.Edit->setText(QDir::toNativeSeparators(own.Folder));
     }
     layout()->activate(); // the box's final width, for the detected folder's text
     ShowDetectedFolder(own.Auto, own.Edit, TSaveFolderDetection().SaveFolder(*fProfile.SaveKind));
@@ -130,7 +131,7 @@ void TFormOptions::FormCreate()
         ui->RadioBackupAsk->setChecked(true);
     } else {
         ui->RadioBackupAuto->setChecked(true);
-        ui->EditBackupDir->setText(AppOptions.BackupDir);
+        ui->EditBackupDir->setText(QDir::toNativeSeparators(AppOptions.BackupDir));
     }
 
     ui->CheckBoxNoConfirm->setChecked(AppOptions.isNoConfirm);

@@ -22,12 +22,21 @@
 bool MoveToTrash(const QString &path, QString *error)
 {
 #ifdef Q_OS_WIN
+    // Qt's shell operation stops where the Recycle Bin cannot take the file (a drive
+    // without one, a file too big for it) rather than deleting it for good, but then
+    // still reports success: the file must also be gone from its place.
     QFile file(path);
-    if (file.moveToTrash())
-        return true;
-    if (error)
-        *error = file.errorString();
-    return false;
+    if (!file.moveToTrash()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
+        if (error)
+            *error = QStringLiteral("The Recycle Bin cannot take the file.");
+        return false;
+    }
+    return true;
 #else
     // GIO rather than QFile::moveToTrash: Qt 6.4 writes the original path unescaped
     // (a name with "%" comes back as another name) and, without a trash folder,

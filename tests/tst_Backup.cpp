@@ -14,6 +14,8 @@
 #include "tests/support/SaveFolderBuilder.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/WindowTools.h"
+#include "tests/support/HostTools.h"
+#include "tests/support/TrashTools.h"
 #include "units/UnitBackup.h"
 #include "units/UnitOptions.h"
 
@@ -85,34 +87,30 @@ QStringList Snapshot(const QString &folder)
 // sound, and Python's zipfile gives "name:digest" per entry in archive order.
 QStringList ArchiveEntries(const QString &archive)
 {
-    QProcess unzip;
-    unzip.start("unzip", {"-tqq", archive});
-    if (!unzip.waitForFinished(60000) || unzip.exitStatus() != QProcess::NormalExit || unzip.exitCode() != 0)
-        return {"unzip -t failed: " +
-                QString::fromLocal8Bit(unzip.readAllStandardOutput() + unzip.readAllStandardError())};
+    const THostRun unzip = RunHostTool("unzip", {"-tqq", HostPath(archive)}, QString(), QByteArray(), {}, 60000);
+    if (!unzip.Succeeded())
+        return {"unzip -t failed: " + unzip.Said()};
 
     const QString script =
         QStringLiteral("import sys, zipfile, hashlib\n"
                        "with zipfile.ZipFile(sys.argv[1]) as z:\n"
                        "    for i in z.infolist():\n"
                        "        print(i.filename + ':' + hashlib.sha256(z.read(i)).hexdigest()[:16])\n");
-    QProcess python;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("PYTHONIOENCODING", "utf-8");
-    python.setProcessEnvironment(environment);
-    python.start("python3", {"-c", script, archive});
-    if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
-        return {"zipfile failed: " + QString::fromUtf8(python.readAllStandardError())};
-    return QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const THostRun python = RunHostTool("python3", {"-c", script, HostPath(archive)}, QString(), QByteArray(),
+                                        {{"PYTHONIOENCODING", "utf-8"}}, 60000);
+    if (!python.Succeeded())
+        return {"zipfile failed: " + python.Said()};
+    return QString::fromUtf8(python.Out).split('\n', Qt::SkipEmptyParts);
 }
 
 // An archive written by the standard zip tool, as another program or an older
 // backup would have left it.
 bool MakeArchive(const QString &archive, const QStringList &files)
 {
-    QProcess zip;
-    zip.start("zip", QStringList({"-j", "-q", archive}) + files);
-    return zip.waitForFinished(60000) && zip.exitStatus() == QProcess::NormalExit && zip.exitCode() == 0;
+    QStringList arguments = {"-j", "-q", HostPath(archive)};
+    for (const QString &file : files)
+        arguments << HostPath(file);
+    return RunHostTool("zip", arguments, QString(), QByteArray(), {}, 60000).Succeeded();
 }
 
 // The threads of this process, as the system lists them.
@@ -335,6 +333,8 @@ void tst_Backup::backsUpCheckedSaves()
     QFETCH(bool, ask);
     QFETCH(QString, backupDir);
     QFETCH(bool, useTrash);
+    if (useTrash)
+        SKIP_IF_TRASH_UNUSABLE();
     QFETCH(QString, typed);
     fAsk = ask;
     fBackupDir = backupDir == "set" ? fBackups : (backupDir == "missing" ? fHome->Path() + "/No such folder" : "");
@@ -614,8 +614,15 @@ void tst_Backup::faultChangesNothing()
     QFETCH(int, fault);
     QFETCH(bool, existing);
     QFETCH(QString, named);
+#ifdef Q_OS_WIN
+    if (fault == faFolderNotWritable)
+        QSKIP("A read-only flag does not stop writes into a folder on Windows");
+    if (fault == faDiskFull)
+        QSKIP("Windows has no file size limit for a process to stand for a full disk");
+#else
     if ((fault == faUnreadableSave || fault == faFolderNotWritable) && geteuid() == 0)
         QSKIP("Running as root, which reads and writes regardless of permissions");
+#endif
 
     fSaves->AddFile("a.sav", 300'000);
     fSaves->AddScreenshot("a.bmp", Qt::red, QSize(16, 9));
@@ -642,14 +649,24 @@ void tst_Backup::faultChangesNothing()
     const QStringList saves = Snapshot(fSaves->Folder());
     const QStringList backups = Snapshot(fBackups);
     const QByteArray archiveBytes = FileContents(archive);
+#ifndef Q_OS_WIN
     if (fault == faUnreadableSave)
         QVERIFY(QFile::setPermissions(fSaves->Path("b.sav"), QFileDevice::Permissions()));
+#endif
     if (fault == faFolderNotWritable)
         QVERIFY(QFile::setPermissions(fBackups, QFile::ReadOwner | QFile::ExeOwner));
 
     TDialogAnswerer answerer({"OK", "Ok"});
     {
         std::optional<TFileSizeLimit> full;
+#ifdef Q_OS_WIN
+        // Windows's unreadable file: another program holds it open without sharing.
+        std::optional<TExclusiveFile> held;
+        if (fault == faUnreadableSave) {
+            held.emplace(fSaves->Path("b.sav"));
+            QVERIFY(held->Active());
+        }
+#endif
         if (fault == faDiskFull) {
             full.emplace(256 * 1024);
             QVERIFY(full->Active());
@@ -763,7 +780,7 @@ void tst_Backup::changedWhileCompressed()
     const bool written = job.Run();
     QVERIFY(touched);
     QVERIFY2(!written, "the backup reported success");
-    QVERIFY2(job.Error().contains('"' + changed + "\" changed while it was archived"), qPrintable(job.Error()));
+    QVERIFY2(job.Error().contains('"' + QDir::toNativeSeparators(changed) + "\" changed while it was archived"), qPrintable(job.Error()));
     QCOMPARE(Snapshot(fBackups), backups);
     QCOMPARE(FileContents(archive), archiveBytes);
     QCOMPARE(FolderEntries(fSaves->Folder()), saves);
@@ -817,8 +834,8 @@ void tst_Backup::failingWorkerStopsTheBackup()
     const bool written = job.Run();
     QCOMPARE(ThreadCount(), threads);
     QVERIFY2(!written, "the backup reported success");
-    QVERIFY2(job.Error().contains("Cannot read \"" + failing + '"'), qPrintable(job.Error()));
-    QVERIFY2(!job.Error().contains(next), qPrintable(job.Error()));
+    QVERIFY2(job.Error().contains("Cannot read \"" + QDir::toNativeSeparators(failing) + '"'), qPrintable(job.Error()));
+    QVERIFY2(!job.Error().contains(QDir::toNativeSeparators(next)), qPrintable(job.Error()));
     QCOMPARE(Snapshot(fBackups), backups);
     QCOMPARE(FileContents(archive), archiveBytes);
     // Stopped within a few savegames per worker of the failing one.
@@ -915,6 +932,9 @@ void tst_Backup::pipeAmongSavesFailsTheBackup()
     // A named pipe called like a savegame is listed and can be checked; a backup of
     // it fails before anything is written, naming it, and nothing goes.
     QFETCH(bool, existing);
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no named pipes in its folders");
+#endif
     fSaves->AddFile("a.sav", 30'000);
     fSaves->AddScreenshot("a.bmp", Qt::red, QSize(8, 8));
     const TNamedPipe pipe(fSaves->Path("x.sav"));
@@ -947,6 +967,9 @@ void tst_Backup::archiveNeverWaitsOnAPipe()
 {
     // A savegame swapped for a pipe after the check: neither writing the archive nor
     // reading it back may wait on it.
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no named pipes in its folders");
+#endif
     const QString a = fSaves->AddFile("a.sav", 10'000);
     const QString b = fSaves->AddFile("b.sav", 10'000);
     const QString archive = fBackups + "/pipe.zip";
@@ -1019,6 +1042,9 @@ void tst_Backup::warningDuringRemovalIsAnswered()
     // The trash records each file under its name plus ".trashinfo": for this picture
     // that name is too long for the file system, so this savegame stays after the
     // backup. The warning comes up over the busy window and is answered as usual.
+#ifdef Q_OS_WIN
+    QSKIP("The Recycle Bin writes no info file beside each name, so no name is too long for it");
+#endif
     fUseTrash = true;
     const QString stem = "First_" + QString(234, u'x');
     fSaves->AddFile(stem + ".sav", 3000);
@@ -1065,7 +1091,7 @@ void tst_Backup::failedRestoreKeepsTheCopy()
     QCOMPARE(copies.size(), 1);
     const QString copy = fBackups + '/' + copies.first();
     QCOMPARE(ArchiveEntries(copy), oldEntries + QStringList({Entry(fSaves->Folder(), "a.sav")}));
-    QVERIFY2(job.Error().contains('"' + copy + '"'), qPrintable(job.Error()));
+    QVERIFY2(job.Error().contains('"' + QDir::toNativeSeparators(copy) + '"'), qPrintable(job.Error()));
     CleanUnfinishedBackups(fBackups);
     QVERIFY(QFileInfo::exists(copy));
 }
@@ -1103,7 +1129,7 @@ void tst_Backup::addsToArchiveOfAnotherTool()
     // 7-Zip's times: the backup joins them, and they read back as they were.
     QFETCH(int, archiver);
     const QString program = ArchiverProgram(TArchiver(archiver));
-    if (QStandardPaths::findExecutable(program).isEmpty())
+    if (!HostToolExists(program))
         QSKIP(qPrintable(program + " is not installed"));
     TSaveFolderBuilder old(fHome->Path() + QStringLiteral("/Old %1").arg(fCase));
     const QStringList oldFiles = {old.AddScreenshot("Old_0001.bmp", Qt::yellow, QSize(8, 8)),

@@ -27,11 +27,28 @@
 #include <csignal>
 #include <filesystem>
 #include <memory>
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
+bool IsRoot()
+{
+#ifdef Q_OS_WIN
+    return false;
+#else
+    return geteuid() == 0;
+#endif
+}
+
+// The programs' file names, ".exe" and all on Windows.
+QString ProgramFileName(int edition)
+{
+    return QFileInfo(edition == 1 ? QStringLiteral(CORVANE_PROGRAM1) : QStringLiteral(CORVANE_PROGRAM2)).fileName();
+}
+
 // What a run of the program gave.
 struct TRun
 {
@@ -206,6 +223,11 @@ QProcessEnvironment tst_CommandLine::Environment() const
                              "XDG_RUNTIME_DIR", "CORVANE_DIALOG_LOG"})
         environment.remove(QString::fromLatin1(name));
     environment.insert("LANG", "C.UTF-8");
+#ifdef Q_OS_WIN
+    // The copy in the temp home finds its DLLs where the build put them.
+    environment.insert("PATH", QDir::toNativeSeparators(QFileInfo(QStringLiteral(CORVANE_PROGRAM2)).absolutePath()) +
+                                   u';' + environment.value("PATH"));
+#endif
     return environment;
 }
 
@@ -229,6 +251,11 @@ TRun tst_CommandLine::Run(const QString &program, const QStringList &arguments, 
     run.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.Out = process.readAllStandardOutput();
     run.Err = process.readAllStandardError();
+#ifdef Q_OS_WIN
+    // The console's text mode ends lines with CRLF on Windows; the tests read lines.
+    run.Out.replace("\r\n", "\n");
+    run.Err.replace("\r\n", "\n");
+#endif
     return run;
 }
 
@@ -295,11 +322,11 @@ void tst_CommandLine::argumentsRefused()
     QCOMPARE(run.ExitCode, 2);
     QCOMPARE(run.Out, QByteArray());
     QCOMPARE(run.ErrLines().size(), 1);
-    QVERIFY2(run.Said().startsWith("Corvane2_Save_Cleanup: ") && run.Said().contains(named), qPrintable(run.Said()));
+    QVERIFY2(run.Said().startsWith("Corvane2_Save_Cleanup: ") && run.Said().contains(QDir::toNativeSeparators(named)), qPrintable(run.Said()));
     // Nothing touched: no archive, no game started, no settings written.
     QCOMPARE(Snapshot(saves), before);
     QCOMPARE(FolderEntries(fHome->Path()), home);
-    QCOMPARE(FolderEntries(fHome->ProgramDir()), QStringList{"Corvane2_Save_Cleanup"});
+    QCOMPARE(FolderEntries(fHome->ProgramDir()), QStringList{ProgramFileName(2)});
 }
 
 void tst_CommandLine::helpAndVersion_data()
@@ -313,7 +340,7 @@ void tst_CommandLine::helpAndVersion()
 {
     QFETCH(int, edition);
     const QString program = Install(edition);
-    const QString name = QFileInfo(program).fileName();
+    const QString name = QFileInfo(program).completeBaseName(); // without ".exe"
 
     const TRun version = Run(program, {"--version"});
     QCOMPARE(version.ExitCode, 0);
@@ -480,6 +507,8 @@ void tst_CommandLine::backupArchivesEverySave()
     QFETCH(QByteArray, settings);
     QFETCH(QString, destination);
     QFETCH(QString, removal);
+    if (settings.contains("isUsingTrash=1"))
+        SKIP_IF_TRASH_UNUSABLE();
     const QString program = Install(2);
     const QString home = fHome->Path();
     QVERIFY(fHome->WriteOptionsIni(QString::fromUtf8(settings).arg(home).toUtf8()));
@@ -530,7 +559,7 @@ void tst_CommandLine::backupArchivesEverySave()
     }
     // The settings were read, never written.
     QCOMPARE(FileContents(fHome->ProgramDir() + "/options.ini"), ini);
-    QCOMPARE(FolderEntries(fHome->ProgramDir()), QStringList({leftover, "Corvane2_Save_Cleanup", "options.ini"}));
+    QCOMPARE(FolderEntries(fHome->ProgramDir()), QStringList({leftover, ProgramFileName(2), "options.ini"}));
 }
 
 void tst_CommandLine::removalThatFailsKeepsTheSaves_data()
@@ -545,7 +574,10 @@ void tst_CommandLine::removalThatFailsKeepsTheSaves()
     // The archive is made, but the save folder cannot be changed: each savegame that
     // stays is named, and the run fails, with the archive there to prove nothing is lost.
     QFETCH(QByteArray, trash);
-    if (geteuid() == 0)
+#ifdef Q_OS_WIN
+    QSKIP("A read-only flag does not stop changes in a folder on Windows");
+#endif
+    if (IsRoot())
         QSKIP("root may write into any folder; scripts/test runs this as an ordinary user");
     const QString program = Install(2);
     QVERIFY(fHome->WriteOptionsIni("[Options]\nisUsingTrash=" + trash + '\n'));
@@ -626,7 +658,15 @@ void tst_CommandLine::backupFaultsLoseNothing()
     QFETCH(QString, fault);
     QFETCH(int, exitCode);
     QFETCH(QString, named);
-    if (fault == "read-only" && geteuid() == 0)
+#ifdef Q_OS_WIN
+    if (fault == "read-only")
+        QSKIP("A read-only flag does not stop writes into a folder on Windows");
+    if (fault == "full disk")
+        QSKIP("Windows has no file size limit for a process to stand for a full disk");
+    if (fault == "pipe")
+        QSKIP("Windows has no named pipes in its folders");
+#endif
+    if (fault == "read-only" && IsRoot())
         QSKIP("root may write into any folder; scripts/test runs this as an ordinary user");
     const QString program = Install(2);
     const QString home = fHome->Path();
@@ -639,8 +679,10 @@ void tst_CommandLine::backupFaultsLoseNothing()
     const QString saves = fHome->DetectedSaveDir(2);
     if (fault != "no save folder")
         MakeSaves2(saves);
+#ifndef Q_OS_WIN
     if (fault == "pipe")
         QCOMPARE(mkfifo(QFile::encodeName(saves + "/Pipe.sav").constData(), 0600), 0);
+#endif
     if (fault == "read-only")
         QVERIFY(QFile::setPermissions(backups, QFile::ReadOwner | QFile::ExeOwner));
     const auto savesBefore = Snapshot(saves);
@@ -651,11 +693,13 @@ void tst_CommandLine::backupFaultsLoseNothing()
         // The archive cannot grow past a quarter of the savegames' size, as on a full disk.
         QProcess process;
         process.setProcessEnvironment(Environment());
+#ifndef Q_OS_WIN
         process.setChildProcessModifier([] {
             const rlimit limit{256 * 1024, 256 * 1024};
             setrlimit(RLIMIT_FSIZE, &limit);
             signal(SIGXFSZ, SIG_IGN);
         });
+#endif
         process.start(program, arguments);
         run.Ended = process.waitForFinished(120000);
         run.ExitCode = process.exitCode();
@@ -668,7 +712,8 @@ void tst_CommandLine::backupFaultsLoseNothing()
     QCOMPARE(run.ExitCode, exitCode);
     QCOMPARE(run.Out, QByteArray());
     QCOMPARE(run.ErrLines().size(), 1);
-    QVERIFY2(run.Said().contains(named), qPrintable(run.Said()));
+    // A path from the arguments is named as it was given, one from the settings in the system's spelling.
+    QVERIFY2(run.Said().contains(named) || run.Said().contains(QDir::toNativeSeparators(named)), qPrintable(run.Said()));
     // Nothing lost and nothing half-written: the savegames and the backup folder as they were.
     QCOMPARE(Snapshot(saves), savesBefore);
     QCOMPARE(Snapshot(backups), backupsBefore);
@@ -687,6 +732,7 @@ void tst_CommandLine::keepArchivesTouchesOnlyOurArchives_data()
 
 void tst_CommandLine::keepArchivesTouchesOnlyOurArchives()
 {
+    SKIP_IF_TRASH_UNUSABLE(); // the archives beyond the newest go to the trash
     QFETCH(int, keep);
     QFETCH(int, oldKept);
     const QString program = Install(2);
@@ -763,6 +809,7 @@ void tst_CommandLine::restoreEachStatus_data()
 
 void tst_CommandLine::restoreEachStatus()
 {
+    SKIP_IF_TRASH_UNUSABLE(); // a replaced savegame goes to the trash first
     QFETCH(QStringList, options);
     QFETCH(QStringList, lines);
     QFETCH(bool, newerReplaced);
@@ -867,7 +914,11 @@ void tst_CommandLine::restoreBadInputTouchesNothing()
     QFETCH(QString, archive);
     QFETCH(QString, fault);
     QFETCH(QString, named);
-    if (fault == "unreadable" && geteuid() == 0)
+#ifdef Q_OS_WIN
+    if (fault == "unreadable")
+        QSKIP("Windows has no permission bits to make a file unreadable");
+#endif
+    if (fault == "unreadable" && IsRoot())
         QSKIP("root may read any file; scripts/test runs this as an ordinary user");
     const QString program = Install(2);
     const QString home = fHome->Path();
@@ -894,7 +945,7 @@ void tst_CommandLine::restoreBadInputTouchesNothing()
     QVERIFY(run.Ended);
     QCOMPARE(run.ExitCode, 2);
     QCOMPARE(run.Out, QByteArray());
-    QVERIFY2(run.Said().contains(named), qPrintable(run.Said()));
+    QVERIFY2(run.Said().contains(QDir::toNativeSeparators(named)), qPrintable(run.Said()));
     QVERIFY2(run.ErrLines().size() <= 2, qPrintable(run.Said())); // a note of entries left out may come first
     QCOMPARE(Snapshot(saves), before);
     QVERIFY(!QFileInfo::exists(fHome->TrashDir()));
@@ -910,6 +961,9 @@ void tst_CommandLine::backupAfterGame_data()
 void tst_CommandLine::backupAfterGame()
 {
     QFETCH(int, gameExit);
+#ifdef Q_OS_WIN
+    QSKIP("The stand-in game is a shell script, which Windows cannot start");
+#endif
     const QString program = Install(2);
     const QString backups = fHome->Path() + "/backups";
     QDir().mkpath(backups);
@@ -948,14 +1002,21 @@ void tst_CommandLine::signalsReachTheGame_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QByteArray>("noted");
 
+#ifdef Q_OS_WIN
+    QTest::newRow("no signals on Windows") << 0 << false << 0 << QByteArray();
+#else
     QTest::newRow("SIGTERM") << int(SIGTERM) << true << 5 << QByteArray("TERM\n");
     QTest::newRow("SIGINT") << int(SIGINT) << true << 5 << QByteArray("INT\n");
     QTest::newRow("SIGHUP") << int(SIGHUP) << true << 5 << QByteArray("HUP\n");
     QTest::newRow("SIGTERM ends the game") << int(SIGTERM) << false << 128 + SIGTERM << QByteArray();
+#endif
 }
 
 void tst_CommandLine::signalsReachTheGame()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no signals to pass on; the stand-in game is a shell script");
+#else
     QFETCH(int, signal);
     QFETCH(bool, trapped);
     QFETCH(int, exitCode);
@@ -981,6 +1042,7 @@ void tst_CommandLine::signalsReachTheGame()
     QCOMPARE(run.OutLines().size(), 1);
     QVERIFY2(ArchiveName2.match(QFileInfo(run.OutLines().constFirst()).fileName()).hasMatch(), qPrintable(run.Said()));
     QVERIFY(QFileInfo(run.OutLines().constFirst()).isFile());
+#endif
 }
 
 void tst_CommandLine::failedBackupAfterGameIsNotified_data()
@@ -1001,6 +1063,9 @@ void tst_CommandLine::failedBackupAfterGameIsNotified()
     QFETCH(bool, bus);
     QFETCH(int, exitCode);
     QFETCH(bool, notified);
+#ifdef Q_OS_WIN
+    QSKIP("The stand-in game and notify-send are shell scripts, and notices go through D-Bus: not on Windows");
+#endif
     const QString program = Install(2);
     if (fault != "no save folder")
         MakeSaves2(fHome->DetectedSaveDir(2));
@@ -1034,7 +1099,10 @@ void tst_CommandLine::failedBackupAfterGameIsNotified()
 void tst_CommandLine::settingsAreOnlyRead()
 {
     // Where the settings live in the user's folder, which is missing: no command makes it.
-    if (geteuid() == 0)
+#ifdef Q_OS_WIN
+    QSKIP("A read-only flag does not stop writes into a folder on Windows");
+#endif
+    if (IsRoot())
         QSKIP("root may write into any folder; scripts/test runs this as an ordinary user");
     const QString program = Install(2);
     QVERIFY(QFile::setPermissions(fHome->ProgramDir(), QFile::ReadOwner | QFile::ExeOwner));

@@ -234,6 +234,7 @@ void tst_Delete::confirmation()
 
 void tst_Delete::noConfirmAsksNothing()
 {
+    SKIP_IF_TRASH_UNUSABLE();
     fSaves->AddFile("a.sav", 100);
     fSaves->AddFile("b.sav", 100);
     Open(2, true, true);
@@ -263,6 +264,8 @@ void tst_Delete::removesCheckedSaves()
 {
     QFETCH(int, edition);
     QFETCH(bool, useTrash);
+    if (useTrash)
+        SKIP_IF_TRASH_UNUSABLE();
     QFETCH(QString, folderEnd);
     QStringList checked;
     QStringList gone;
@@ -323,6 +326,8 @@ void tst_Delete::vanishedSaveIsReported()
     // A file that another program removed after the list was made: the player is
     // told about each, in the order the list shows, and the rest still goes.
     QFETCH(bool, useTrash);
+    if (useTrash)
+        SKIP_IF_TRASH_UNUSABLE();
     fSaves->AddFile("a.sav", 300);
     fSaves->AddFile("b.sav", 100);
     fSaves->AddFile("c.sav", 400);
@@ -377,8 +382,14 @@ void tst_Delete::readOnlyFolderIsReported_data()
 void tst_Delete::readOnlyFolderIsReported()
 {
     QFETCH(bool, useTrash);
+    if (useTrash)
+        SKIP_IF_TRASH_UNUSABLE();
+#ifdef Q_OS_WIN
+    QSKIP("A read-only flag does not stop removals from a folder on Windows");
+#else
     if (geteuid() == 0)
         QSKIP("running as root, which may remove files from a read-only folder");
+#endif
     fSaves->AddFile("a.sav", 300);
     fSaves->AddScreenshot("a.bmp", Qt::red, QSize(4, 4));
     fSaves->AddFile("b.sav", 100);
@@ -420,6 +431,8 @@ void tst_Delete::unremovableScreenshotKeepsSave_data()
 void tst_Delete::unremovableScreenshotKeepsSave()
 {
     QFETCH(bool, useTrash);
+    if (useTrash)
+        SKIP_IF_TRASH_UNUSABLE();
     QFETCH(QString, save);
     QFETCH(QString, picture);
     fSaves->AddFile(save, 300);
@@ -475,6 +488,11 @@ void tst_Delete::pipeIsDeleted()
 {
     // A named pipe called like a savegame is listed, and deleting it works as for any file.
     QFETCH(bool, useTrash);
+    if (useTrash)
+        SKIP_IF_TRASH_UNUSABLE();
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no named pipes in its folders");
+#endif
     fSaves->AddFile("a.sav", 100);
     const TNamedPipe pipe(Path("x.sav"));
     QVERIFY(pipe.Created());

@@ -171,6 +171,9 @@ void tst_Durability::initTestCase()
         fWork = qEnvironmentVariable(WorkVariable);
         return;
     }
+#ifdef Q_OS_WIN
+    QSKIP("The order of writes and flushes is read from strace's trace of the system calls, which Windows has not");
+#endif
     fHome = std::make_unique<TTempHome>();
     if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
         QSKIP("strace is not installed");

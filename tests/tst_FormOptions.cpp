@@ -497,7 +497,8 @@ void tst_FormOptions::browse()
 
     expected.*tested.Flag = false;
     if (button == "Choose") {
-        expected.*tested.Folder = chosen;
+        // Kept as the box shows it, in the system's spelling (backslashes on Windows).
+        expected.*tested.Folder = QDir::toNativeSeparators(chosen);
         boxes[group] = QDir::toNativeSeparators(chosen);
     }
     // Typed before a cancel too: the player thought better of it.

@@ -1,10 +1,13 @@
 #include "platform/AppContext.h"
 #include "platform/FolderFileSizes.h"
+#include "platform/FolderLock.h"
 #include "units/UnitDateText.h"
 #include "units/UnitPaths.h"
 #include "units/UnitSaveName.h"
 #include "units/UnitSizeText.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -25,7 +28,56 @@ private slots:
     void totalFileSize();
     void dateText_data();
     void dateText();
+    void folderLock_data();
+    void folderLock();
 };
+
+void tst_Helpers::folderLock_data()
+{
+    QTest::addColumn<int>("first");  // the lock held while the second is asked for
+    QTest::addColumn<int>("second");
+    QTest::addColumn<bool>("otherPath"); // the second asks through another path to the folder
+    QTest::addColumn<bool>("granted");
+
+    const int shared = TFolderLock::Shared;
+    const int alone = TFolderLock::AloneIfFree;
+    QTest::newRow("writers share") << shared << shared << false << true;
+    QTest::newRow("no cleaning beside a writer") << shared << alone << false << false;
+    QTest::newRow("one cleaner at a time") << alone << alone << false << false;
+    QTest::newRow("a writer through another path") << shared << alone << true << false;
+}
+
+void tst_Helpers::folderLock()
+{
+    // Locks taken in one process conflict as those of two processes do: each has a handle of its own.
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(bool, otherPath);
+    QFETCH(bool, granted);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.path() + "/Saves";
+    QVERIFY(QDir().mkpath(folder));
+    QString other = folder;
+    if (otherPath) {
+#ifdef Q_OS_WIN
+        other = QDir::toNativeSeparators(folder).toUpper(); // one folder, whatever the letter case
+#else
+        other = dir.path() + "/link";
+        QVERIFY(QFile::link(folder, other));
+#endif
+    }
+    {
+        const TFolderLock held(folder, TFolderLock::TMode(first));
+        QVERIFY(held.Held());
+        // A shared lock asked for against a conflicting one would wait: the table has none such.
+        const TFolderLock asked(other, TFolderLock::TMode(second));
+        QCOMPARE(asked.Held(), granted);
+    }
+    // Let go with its holder: the folder is free again.
+    const TFolderLock after(folder, TFolderLock::AloneIfFree);
+    QVERIFY(after.Held());
+}
 
 void tst_Helpers::formatSize_data()
 {
@@ -127,15 +179,21 @@ void tst_Helpers::totalFileSize()
         file.write(QByteArray(size, 'x'));
     }
     QDir(dir.path()).mkdir("folder.sav");
+    QStringList names = {"a.sav", "b.sav", "missing.sav", "folder.sav"};
+    quint64 sizes = 1234 + 100;
+#ifndef Q_OS_WIN
+    // QFile::link makes a shortcut file on Windows, no link: the links are for other systems.
     QVERIFY(QFile::link(dir.filePath("b.sav"), dir.filePath("link.sav")));
     QVERIFY(QFile::link(dir.filePath("gone.sav"), dir.filePath("dangling.sav")));
+    names << "link.sav" << "dangling.sav";
+    sizes += 100;
+#endif
 
     // Each name counts as FileSizeOf reads it: a link as what it reaches, nothing for the rest.
-    const QStringList names = {"a.sav", "b.sav", "missing.sav", "folder.sav", "link.sav", "dangling.sav"};
     quint64 expected = 0;
-    for (const QString &name : names)
+    for (const QString &name : std::as_const(names))
         expected += FileSizeOf(dir.filePath(name));
-    QCOMPARE(expected, quint64(1234 + 100 + 100));
+    QCOMPARE(expected, sizes);
     QCOMPARE(TotalFileSize(dir.path(), names), expected);
     QCOMPARE(TotalFileSize(dir.path() + "/", names), expected);
     QCOMPARE(TotalFileSize(dir.path(), {}), quint64(0));

@@ -411,9 +411,11 @@ void tst_IniFile::write_data()
     QTest::newRow("no break at end, replaced") << QByteArray("[S]\na=1") << "S"
                                                << "a"
                                                << "2" << QByteArray("[S]\na=2") << "2";
-    QTest::newRow("no break at end, new section") << QByteArray("; c") << "S"
-                                                  << "k"
-                                                  << "v" << QByteArray("; c\n\n[S]\nk=v\n") << "v";
+    // A file with no line break yet takes the system's own, as a new file does.
+    QTest::newRow("no break at end, new section")
+        << QByteArray("; c") << "S"
+        << "k"
+        << "v" << QByteArray("; c" + Nl() + Nl() + "[S]" + Nl() + "k=v" + Nl()) << "v";
     QTest::newRow("empty file") << QByteArray() << "S"
                                 << "k"
                                 << "v" << QByteArray("[S]" + Nl() + "k=v" + Nl()) << "v";

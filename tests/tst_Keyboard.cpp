@@ -6,6 +6,7 @@
 #include "tests/support/SaveFolderBuilder.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/WindowTools.h"
+#include "tests/support/TrashTools.h"
 #include "units/UnitOptions.h"
 
 #include <QAccessible>
@@ -235,6 +236,7 @@ void tst_Keyboard::keysPressTheirButtons()
 
 void tst_Keyboard::deleteKeyAsksFirst()
 {
+    SKIP_IF_TRASH_UNUSABLE(); // the default removal is into the trash
     ShowWithSaves(2, 3);
     QTreeView *list = SaveList(fWindow.get());
     SetMark(list, 0, Qt::Checked);

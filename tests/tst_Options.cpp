@@ -18,9 +18,19 @@ void WriteFile(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
+// The file's text with its line ends as "\n": Windows writes CRLF, which tst_IniFile checks.
+QString Lines(const QString &path)
+{
+    return QString::fromUtf8(FileContents(path)).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
 bool IsRoot()
 {
+#ifdef Q_OS_WIN
+    return false;
+#else
     return geteuid() == 0;
+#endif
 }
 } // namespace
 
@@ -41,6 +51,7 @@ private slots:
     void foldersSurviveTheFile();
     void writableProgramFolderWins();
     void readOnlyProgramFolderUsesPerUserFolder();
+    void programFolderNotWritableUsesPerUserFolder();
     void missingConfigFolderIsCreatedPrivate();
     void missingPerUserParentIsReported();
     void failedSaveKeepsOldFile();
@@ -141,7 +152,7 @@ void tst_Options::saveWritesEveryKeyAndKeepsTheRest()
     AppOptions.BackupDir = "/backups";
     QVERIFY(SaveOptions());
 
-    const QStringList lines = QString::fromUtf8(FileContents(path)).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines = Lines(path).split('\n', Qt::SkipEmptyParts);
     const QStringList keys = {"isSaveGameDetect", "SaveGameDir",    "isSave1GameDetect", "Save1GameDir",
                               "isBackupAsk",      "BackupDir",      "isNoConfirm",       "isBackupNonDelete",
                               "isUsingTrash",     "isCheckOnSelect"};
@@ -172,7 +183,7 @@ void tst_Options::bothEditionsShareOneFile()
     AppOptions.Save2GameDir = "/two";
     QVERIFY(SaveOptions());
 
-    const QString text = QString::fromUtf8(FileContents(path));
+    const QString text = Lines(path);
     QVERIFY(text.startsWith("; kept comment\n[Other]\nforeign=1\n"));
     QVERIFY(text.contains("isSave1GameDetect=0\nSave1GameDir=/one\nmyKey=mine\n"));
     QVERIFY(text.endsWith("[Last]\nx=y\n"));
@@ -207,7 +218,7 @@ void tst_Options::foldersSurviveTheFile()
     AppOptions.Save1GameDir = folder + "1";
     AppOptions.BackupDir = folder;
     QVERIFY(SaveOptions());
-    const QString text = QString::fromUtf8(FileContents(path));
+    const QString text = Lines(path);
 
     AppOptions = TOptions();
     LoadOptions();
@@ -233,8 +244,33 @@ void tst_Options::writableProgramFolderWins()
     QCOMPARE(QDir(program).entryList(QDir::Files | QDir::Hidden), QStringList({"options.ini", "test.tmp"}));
 }
 
+void tst_Options::programFolderNotWritableUsesPerUserFolder()
+{
+    // A program folder that takes no file (here: one that is not there, which Windows
+    // can show too) sends the settings to the user's own folder: the shell's roaming
+    // application data on Windows, ~/.config elsewhere.
+    SetProgramDirForTesting(fHome->Path() + "/no program folder");
+    const QString folder = fHome->ConfigDir() + "/Corvane2_Save_Cleanup/";
+    QVERIFY(!QFileInfo::exists(folder));
+
+    QCOMPARE(GetOptionsFileName(), folder + "options.ini");
+    QVERIFY(QFileInfo(folder).isDir());
+    LoadOptions();
+    AppOptions.isNoConfirm = true;
+    QVERIFY(SaveOptions());
+    QVERIFY(FileContents(folder + "options.ini").contains("isNoConfirm=1"));
+    AppOptions = TOptions();
+    LoadOptions();
+    QCOMPARE(AppOptions.isNoConfirm, true);
+    QVERIFY(!QFileInfo::exists(fHome->Path() + "/no program folder"));
+    QCOMPARE(fTerminateRequests, 0);
+}
+
 void tst_Options::readOnlyProgramFolderUsesPerUserFolder()
 {
+#ifdef Q_OS_WIN
+    QSKIP("A read-only flag does not stop writes into a folder on Windows");
+#endif
     if (IsRoot())
         QSKIP("root may write into any folder; scripts/test runs this as an ordinary user");
     QFile::setPermissions(fHome->ProgramDir(), QFile::ReadOwner | QFile::ExeOwner);
@@ -252,6 +288,9 @@ void tst_Options::readOnlyProgramFolderUsesPerUserFolder()
 
 void tst_Options::missingConfigFolderIsCreatedPrivate()
 {
+#ifdef Q_OS_WIN
+    QSKIP("A read-only flag does not stop writes into a folder on Windows");
+#endif
     if (IsRoot())
         QSKIP("root may write into any folder; scripts/test runs this as an ordinary user");
     QFile::setPermissions(fHome->ProgramDir(), QFile::ReadOwner | QFile::ExeOwner);
@@ -267,6 +306,9 @@ void tst_Options::missingConfigFolderIsCreatedPrivate()
 
 void tst_Options::missingPerUserParentIsReported()
 {
+#ifdef Q_OS_WIN
+    QSKIP("A read-only flag does not stop writes into a folder on Windows");
+#endif
     if (IsRoot())
         QSKIP("root may write into any folder; scripts/test runs this as an ordinary user");
     QFile::setPermissions(fHome->ProgramDir(), QFile::ReadOwner | QFile::ExeOwner);
@@ -293,7 +335,7 @@ void tst_Options::failedSaveKeepsOldFile()
     LoadOptions();
     QString error;
     QVERIFY(!SaveOptions(&error));
-    QVERIFY2(error.startsWith("Unable to write to " + path), qPrintable(error));
+    QVERIFY2(error.startsWith("Unable to write to " + QDir::toNativeSeparators(path)), qPrintable(error));
     QVERIFY(QFileInfo(path).isDir());
 }
 

@@ -7,11 +7,22 @@
 
 #include <optional>
 
+#ifndef Q_OS_WIN
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 namespace {
+#ifdef Q_OS_WIN
+// Windows folders hold no sockets: the rows that need one skip.
+class TSocketEntry
+{
+public:
+    explicit TSocketEntry(const QString &) {}
+    bool Bound() const { return false; }
+};
+#else
 // A listening socket's entry in the folder, as a local server leaves it.
 class TSocketEntry
 {
@@ -42,6 +53,7 @@ private:
     int fSocket = -1;
     bool fBound = false;
 };
+#endif
 } // namespace
 
 class tst_RegularFile : public QObject
@@ -79,6 +91,10 @@ void tst_RegularFile::opensOnlyRegularFiles()
 {
     QFETCH(QString, kind);
     QFETCH(QString, error);
+#ifdef Q_OS_WIN
+    if (kind.endsWith("pipe") || kind == "socket" || kind == "device")
+        QSKIP("Windows folders hold no named pipes, sockets or devices");
+#endif
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = kind == "device" ? QStringLiteral("/dev/null") : dir.filePath("x.sav");

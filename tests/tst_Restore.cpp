@@ -14,6 +14,7 @@
 #include "tests/support/TempHome.h"
 #include "tests/support/TrashTools.h"
 #include "tests/support/WindowTools.h"
+#include "tests/support/HostTools.h"
 #include "units/UnitBackup.h"
 #include "units/UnitOptions.h"
 #include "units/UnitRestore.h"
@@ -96,7 +97,7 @@ QList<TSourceSave> SampleSaves(int edition)
 QString MissingTool(TArchiver archiver)
 {
     const QString program = ArchiverProgram(archiver);
-    return QStandardPaths::findExecutable(program).isEmpty() ? program + " is not installed" : QString();
+    return HostToolExists(program) ? QString() : program + " is not installed";
 }
 
 QString Status(const QTreeView *list, int row, int statusColumn)

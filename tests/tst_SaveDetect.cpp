@@ -196,6 +196,9 @@ void tst_SaveDetect::prefixShapes_data()
 
 void tst_SaveDetect::prefixShapes()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows runs the game itself: its save folder is in Documents, no Wine prefix is searched");
+#endif
     QFETCH(QString, prefix);
     QFETCH(QString, file);
     QFETCH(QByteArray, text);
@@ -215,6 +218,9 @@ void tst_SaveDetect::prefixShapes()
 
 void tst_SaveDetect::bothEditions()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows runs the game itself: its save folder is in Documents, no Wine prefix is searched");
+#endif
     const QString steam = Home() + "/.local/share/Steam/steamapps/compatdata/";
     const QString second = AddSaves(MakePrefix(steam + "10/pfx"), Old, Edition2SaveKind());
     const QString first = AddSaves(MakePrefix(steam + "20/pfx"), Old, Edition1SaveKind());
@@ -242,6 +248,9 @@ void tst_SaveDetect::nothingFoundGivesTheDocumentsPath()
 
 void tst_SaveDetect::newestSavegameWins()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows runs the game itself: its save folder is in Documents, no Wine prefix is searched");
+#endif
     const QString steam = Home() + "/.local/share/Steam/steamapps/compatdata/";
     const QString a = AddSaves(MakePrefix(steam + "100/pfx"), Old);
     const QString b = AddSaves(MakePrefix(Home() + "/Games/corvane"), Newer);
@@ -258,6 +267,9 @@ void tst_SaveDetect::newestSavegameWins()
 
 void tst_SaveDetect::sameFolderCountsOnce()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows runs the game itself: its save folder is in Documents, no Wine prefix is searched");
+#endif
     // ~/.steam/steam is the link Steam makes to its installation.
     const QString steam = Home() + "/.local/share/Steam";
     const QString saves = AddSaves(MakePrefix(steam + "/steamapps/compatdata/7/pfx"), Old);
@@ -309,6 +321,9 @@ void tst_SaveDetect::prefixDocuments_data()
 
 void tst_SaveDetect::prefixDocuments()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows runs the game itself: its save folder is in Documents, no Wine prefix is searched");
+#endif
     QFETCH(QString, documents);
     QFETCH(QByteArray, userReg);
     QFETCH(QString, saveFolder);
@@ -423,6 +438,9 @@ void tst_SaveDetect::hostileFiles_data()
 
 void tst_SaveDetect::hostileFiles()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows runs the game itself: its save folder is in Documents, no Wine prefix is searched");
+#endif
     QFETCH(QString, kind);
     const QString steam = Home() + "/.local/share/Steam";
     const QString vdf = steam + "/steamapps/libraryfolders.vdf";
@@ -460,10 +478,14 @@ void tst_SaveDetect::hostileFiles()
         qputenv("WINEPREFIX", "hidden/steamapps/compatdata/2/pfx");
     } else if (kind == "pipes") {
         // Reading a pipe would wait for a writer for ever.
+#ifdef Q_OS_WIN
+        QSKIP("Windows has no named pipes in its folders");
+#else
         for (const QString &path : {vdf, prefix + "/user.reg", heroic}) {
             QDir().mkpath(QFileInfo(path).path());
             QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
         }
+#endif
     } else if (kind == "loops") {
         Link(Home() + "/Games/a", Home() + "/Games/b");
         Link(Home() + "/Games/b", Home() + "/Games/a");
@@ -491,6 +513,9 @@ void tst_SaveDetect::loadOptionsDetectsOnlyWhenAsked_data()
 
 void tst_SaveDetect::loadOptionsDetectsOnlyWhenAsked()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows runs the game itself: its save folder is in Documents, no Wine prefix is searched");
+#endif
     QFETCH(QByteArray, lines);
     QFETCH(bool, detected);
     const QString steam = Home() + "/.local/share/Steam/steamapps/compatdata/";

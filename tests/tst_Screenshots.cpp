@@ -140,6 +140,10 @@ void tst_Screenshots::findScreenshotIn()
     QFETCH(QStringList, entries);
     QFETCH(QString, saveName);
     QFETCH(QString, expected);
+#ifdef Q_OS_WIN
+    if (saveName.contains(u'*'))
+        QSKIP("\"*\" is no character of a Windows file name");
+#endif
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     TSaveFolderBuilder folder(dir.filePath("saves"));

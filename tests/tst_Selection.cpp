@@ -574,6 +574,9 @@ void tst_Selection::brokenScreenshotIsReported()
     fSaves->AddFile("Broken.sav", 50);
     std::optional<TNamedPipe> fifo;
     if (pipe) {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has no named pipes in its folders");
+#endif
         fifo.emplace(fSaves->Path("Broken.bmp"));
         QVERIFY(fifo->Created());
     } else {

@@ -46,8 +46,12 @@ void tst_Startup::settingsFolderFailureEndsTheProgram()
 {
     // The real program, in a home where the settings have no place: its folder cannot
     // be written and the per-user folder cannot be made, as its parent is missing.
+#ifdef Q_OS_WIN
+    QSKIP("A read-only flag does not stop writes into a folder on Windows");
+#else
     if (geteuid() == 0)
         QSKIP("root may write into any folder; scripts/test runs this as an ordinary user");
+#endif
     const TTempHome home;
     const QString program = home.ProgramDir() + "/Corvane2_Save_Cleanup";
     QVERIFY(QFile::copy(QStringLiteral(CORVANE_PROGRAM), program));

@@ -16,7 +16,8 @@
 #include <optional>
 
 namespace {
-dev_t DeviceOf(const QString &path)
+// Unused on Windows, whose Recycle Bin has no trash folder per file system.
+[[maybe_unused]] dev_t DeviceOf(const QString &path)
 {
     struct stat info = {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_dev : dev_t(-1);
@@ -117,6 +118,9 @@ void tst_Trash::fileWithoutUsableTrashStays_data()
 void tst_Trash::fileWithoutUsableTrashStays()
 {
     QFETCH(QString, where);
+#ifdef Q_OS_WIN
+    QSKIP("The Recycle Bin has no trash folder in the home to block, nor a /dev/shm");
+#else
     QString path;
     std::optional<TBlockedTrash> blocked;
     if (where == "home") {
@@ -138,6 +142,7 @@ void tst_Trash::fileWithoutUsableTrashStays()
     QVERIFY(!error.trimmed().isEmpty());
     QCOMPARE(FileContents(path), before);
     QVERIFY2(!QFileInfo::exists(QFileInfo(path).path() + "/.Trash-" + QString::number(geteuid())), "trash made anyway");
+#endif
 }
 
 void tst_Trash::linkToFolderIsRemovedAsLink()

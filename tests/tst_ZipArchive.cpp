@@ -4,6 +4,7 @@
 #include "tests/support/ArchiveTools.h"
 #include "tests/support/FileTools.h"
 #include "tests/support/SaveFolderBuilder.h"
+#include "tests/support/HostTools.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -240,21 +241,17 @@ void CompareWithLibzipAlone(const QString &ours, const QString &reference, const
 
 QString UnzipTest(const QString &archive)
 {
-    QProcess unzip;
-    unzip.start("unzip", {"-tqq", archive});
-    if (!unzip.waitForFinished(120000) || unzip.exitStatus() != QProcess::NormalExit || unzip.exitCode() != 0)
-        return "unzip -t failed: " +
-               QString::fromLocal8Bit(unzip.readAllStandardOutput() + unzip.readAllStandardError());
+    const THostRun unzip = RunHostTool("unzip", {"-tqq", HostPath(archive)});
+    if (!unzip.Succeeded())
+        return "unzip -t failed: " + unzip.Said();
     return "sound";
 }
 
 QString SevenZipTest(const QString &archive)
 {
-    QProcess sevenZip;
-    sevenZip.start("7z", {"t", "-bso0", "-bsp0", archive});
-    if (!sevenZip.waitForFinished(120000) || sevenZip.exitStatus() != QProcess::NormalExit || sevenZip.exitCode() != 0)
-        return "7z t failed: " +
-               QString::fromLocal8Bit(sevenZip.readAllStandardOutput() + sevenZip.readAllStandardError());
+    const THostRun sevenZip = RunHostTool("7z", {"t", "-bso0", "-bsp0", HostPath(archive)});
+    if (!sevenZip.Succeeded())
+        return "7z t failed: " + sevenZip.Said();
     return "sound";
 }
 
@@ -403,9 +400,10 @@ void tst_ZipArchive::sameAsLibzipAlone()
     const QString reference = Path("reference.zip");
     if (existing) {
         TSaveFolderBuilder old(Path("old"));
-        QProcess zip;
-        zip.start("zip", {"-j", "-q", ours, old.AddFile("Old_0001.sav", 40'000), old.AddFile("Old_0002.sav", 9'000)});
-        QVERIFY(zip.waitForFinished(60000) && zip.exitCode() == 0);
+        const THostRun zip =
+            RunHostTool("zip", {"-j", "-q", HostPath(ours), HostPath(old.AddFile("Old_0001.sav", 40'000)),
+                                HostPath(old.AddFile("Old_0002.sav", 9'000))});
+        QVERIFY2(zip.Succeeded(), qPrintable(zip.Said()));
         QVERIFY(QFile::copy(ours, reference));
         QVERIFY(QFile::copy(ours, once));
     }

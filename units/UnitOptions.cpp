@@ -8,13 +8,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryFile>
-
-#ifdef Q_OS_WIN
-#include <QSettings>
-#endif
 
 TOptions AppOptions;
 
@@ -60,16 +55,9 @@ bool CreateUserFolder(const QString &folder)
 
 QString GetUserShellFolder(QStringList *problems)
 {
-#ifdef Q_OS_WIN
-    QSettings key(R"(HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders)",
-                  QSettings::NativeFormat);
-    if (key.status() == QSettings::NoError && !key.childKeys().isEmpty())
-        return key.value("AppData").toString();
-#else
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString folder = GetUserConfigDir();
     if (!folder.isEmpty())
         return folder;
-#endif
     if (problems)
         problems->append(QStringLiteral("Unable to get the user home directory !"));
     return QString();

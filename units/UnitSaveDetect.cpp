@@ -111,7 +111,8 @@ QStringList HeroicPrefixes(const TDetectPlaces &p)
     return prefixes;
 }
 
-QStringList CandidatePrefixes(const TDetectPlaces &p)
+// Unused on Windows, where the games run without a prefix and none is looked for.
+[[maybe_unused]] QStringList CandidatePrefixes(const TDetectPlaces &p)
 {
     QStringList candidates;
     for (const QString &library : SteamLibraries(p)) {

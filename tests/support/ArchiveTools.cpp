@@ -1,11 +1,12 @@
 #include "tests/support/ArchiveTools.h"
 
+#include "tests/support/HostTools.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 bool MakePythonZip(const QString &archive, const QList<TPythonZipEntry> &entries, QString *error)
 {
@@ -24,12 +25,11 @@ bool MakePythonZip(const QString &archive, const QList<TPythonZipEntry> &entries
             item.insert("attr", entry.Attributes);
         list.append(item);
     }
-    QProcess python;
-    python.start("python3", {QStringLiteral(CORVANE_SOURCE_DIR "/tests/support/make_test_zip.py")});
-    python.write(QJsonDocument(QJsonObject{{"archive", archive}, {"entries", list}}).toJson());
-    python.closeWriteChannel();
-    if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
-        *error = "python3 failed: " + python.errorString() + ' ' + QString::fromUtf8(python.readAllStandardError());
+    const THostRun python =
+        RunHostTool("python3", {HostPath(QStringLiteral(CORVANE_SOURCE_DIR "/tests/support/make_test_zip.py"))}, QString(),
+                    QJsonDocument(QJsonObject{{"archive", HostPath(archive)}, {"entries", list}}).toJson(), {}, 60000);
+    if (!python.Succeeded()) {
+        *error = "python3 failed: " + python.Said();
         return false;
     }
     return true;
@@ -37,14 +37,14 @@ bool MakePythonZip(const QString &archive, const QList<TPythonZipEntry> &entries
 
 bool ReadPythonZip(const QString &archive, QList<TPythonZipInfo> *entries, QString *error)
 {
-    QProcess python;
-    python.start("python3", {QStringLiteral(CORVANE_SOURCE_DIR "/tests/support/read_test_zip.py"), archive});
-    if (!python.waitForFinished(120000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
-        *error = "python3 failed: " + python.errorString() + ' ' + QString::fromUtf8(python.readAllStandardError());
+    const THostRun python = RunHostTool(
+        "python3", {HostPath(QStringLiteral(CORVANE_SOURCE_DIR "/tests/support/read_test_zip.py")), HostPath(archive)});
+    if (!python.Succeeded()) {
+        *error = "python3 failed: " + python.Said();
         return false;
     }
     entries->clear();
-    for (const QJsonValue &value : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
+    for (const QJsonValue &value : QJsonDocument::fromJson(python.Out).array()) {
         const QJsonObject item = value.toObject();
         const QJsonArray dos = item["dos"].toArray();
         TPythonZipInfo entry;
@@ -122,21 +122,13 @@ namespace {
 bool RunTool(const QString &program, const QStringList &arguments, const QString &folder, const QByteArray &input,
              QByteArray *output, QString *error)
 {
-    QProcess tool;
-    tool.setWorkingDirectory(folder);
-    tool.start(program, arguments);
-    if (!input.isEmpty())
-        tool.write(input);
-    tool.closeWriteChannel();
-    const bool finished = tool.waitForFinished(120000);
-    const QByteArray out = tool.readAllStandardOutput();
-    if (!finished || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
-        *error = program + " failed: " + tool.errorString() + ' ' + QString::fromLocal8Bit(out) +
-                 QString::fromLocal8Bit(tool.readAllStandardError());
+    const THostRun tool = RunHostTool(program, arguments, folder, input);
+    if (!tool.Succeeded()) {
+        *error = program + " failed: " + tool.Said();
         return false;
     }
     if (output)
-        *output = out;
+        *output = tool.Out;
     return true;
 }
 } // namespace
@@ -168,7 +160,7 @@ bool MakeToolZip(TArchiver archiver, const QString &archive, const QStringList &
     const QStringList encrypt = password.isEmpty() ? QStringList() : QStringList({"-P", password});
     switch (archiver) {
     case TArchiver::InfoZip:
-        return RunTool("zip", QStringList({"-q", "-j"}) + encrypt + QStringList({archive}) + names, folder, {}, nullptr,
+        return RunTool("zip", QStringList({"-q", "-j"}) + encrypt + QStringList({HostPath(archive)}) + names, folder, {}, nullptr,
                        error);
     case TArchiver::InfoZipToPipe: {
         QByteArray bytes;
@@ -190,9 +182,9 @@ bool MakeToolZip(TArchiver archiver, const QString &archive, const QStringList &
                 return false;
             }
             const QByteArray rename = "@ -\n@=" + QFileInfo(file).fileName().toUtf8() + "\n";
-            if (!RunTool("zip", QStringList({"-q"}) + encrypt + QStringList({archive, "-"}), folder, in.readAll(),
+            if (!RunTool("zip", QStringList({"-q"}) + encrypt + QStringList({HostPath(archive), "-"}), folder, in.readAll(),
                          nullptr, error) ||
-                !RunTool("zipnote", {"-w", archive}, folder, rename, nullptr, error))
+                !RunTool("zipnote", {"-w", HostPath(archive)}, folder, rename, nullptr, error))
                 return false;
         }
         return true;
@@ -201,7 +193,7 @@ bool MakeToolZip(TArchiver archiver, const QString &archive, const QStringList &
             *error = "bsdtar asks for its password on a terminal";
             return false;
         }
-        return RunTool("bsdtar", QStringList({"--format", "zip", "-cf", archive}) + names, folder, {}, nullptr, error);
+        return RunTool("bsdtar", QStringList({"--format", "zip", "-cf", HostPath(archive)}) + names, folder, {}, nullptr, error);
     case TArchiver::SevenZip:
     case TArchiver::SevenZipUltra:
     case TArchiver::SevenZipAes:
@@ -214,5 +206,5 @@ bool MakeToolZip(TArchiver archiver, const QString &archive, const QStringList &
         arguments << "-mem=AES256";
     if (!password.isEmpty())
         arguments << "-p" + password;
-    return RunTool("7z", arguments + QStringList({archive}) + names, folder, {}, nullptr, error);
+    return RunTool("7z", arguments + QStringList({HostPath(archive)}) + names, folder, {}, nullptr, error);
 }

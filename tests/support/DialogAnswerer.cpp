@@ -31,7 +31,11 @@ QList<QPushButton *> VisibleButtons(QWidget *dialog)
     return buttons;
 }
 
-TSeenDialog Describe(QWidget *dialog)
+int AliveAnswerers = 0;
+
+} // namespace
+
+TSeenDialog TDialogAnswerer::Describe(QWidget *dialog)
 {
     TSeenDialog seen;
     seen.Title = dialog->windowTitle();
@@ -61,13 +65,17 @@ TSeenDialog Describe(QWidget *dialog)
     return seen;
 }
 
-} // namespace
+int TDialogAnswerer::Alive()
+{
+    return AliveAnswerers;
+}
 
 TDialogAnswerer::TDialogAnswerer(const QStringList &captions, int timeoutMs, QObject *parent)
     : QObject(parent)
     , fCaptions(captions)
     , fTimeoutMs(timeoutMs)
 {
+    ++AliveAnswerers;
     fSinceLastDialog.start();
     fTimer.setInterval(20);
     connect(&fTimer, &QTimer::timeout, this, &TDialogAnswerer::Poll);
@@ -76,6 +84,7 @@ TDialogAnswerer::TDialogAnswerer(const QStringList &captions, int timeoutMs, QOb
 
 TDialogAnswerer::~TDialogAnswerer()
 {
+    --AliveAnswerers;
     fTimer.stop();
     for (const QPointer<QWidget> &dialog : std::as_const(fOpenAnswered)) {
         if (dialog)

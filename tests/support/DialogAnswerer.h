@@ -59,6 +59,12 @@ public:
     // Caption as shown, with "&" mnemonics removed ("&&" stays a single "&").
     static QString PlainCaption(const QString &caption);
 
+    // What the dialog shows now, as Seen() records it.
+    static TSeenDialog Describe(QWidget *dialog);
+
+    // How many answerers there are now; while there is one, it deals with every dialog.
+    static int Alive();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -2,7 +2,12 @@
 
 #include <csignal>
 
-TFileSizeLimit::TFileSizeLimit(rlim_t bytes)
+#ifdef Q_OS_WIN
+TFileSizeLimit::TFileSizeLimit(quint64) {}
+
+TFileSizeLimit::~TFileSizeLimit() = default;
+#else
+TFileSizeLimit::TFileSizeLimit(quint64 bytes)
 {
     getrlimit(RLIMIT_FSIZE, &fSaved);
     fSavedHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -16,3 +21,4 @@ TFileSizeLimit::~TFileSizeLimit()
     setrlimit(RLIMIT_FSIZE, &fSaved);
     std::signal(SIGXFSZ, fSavedHandler);
 }
+#endif

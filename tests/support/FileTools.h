@@ -14,3 +14,20 @@ QByteArray FileContents(const QString &path);
 
 // The names in sorted order, for listings whose order does not matter.
 QStringList Sorted(QStringList names);
+
+// While it lives, no one else can open the file: on Windows it is held open without
+// sharing, as a program that locks its file does; that is what an unreadable file is
+// there. Elsewhere it never becomes active (permissions serve there).
+class TExclusiveFile
+{
+public:
+    explicit TExclusiveFile(const QString &path);
+    ~TExclusiveFile();
+    TExclusiveFile(const TExclusiveFile &) = delete;
+    TExclusiveFile &operator=(const TExclusiveFile &) = delete;
+
+    bool Active() const { return fHandle != nullptr; }
+
+private:
+    void *fHandle = nullptr;
+};

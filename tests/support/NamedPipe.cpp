@@ -5,14 +5,21 @@
 
 #include <chrono>
 
+#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 TNamedPipe::TNamedPipe(const QString &path, int limitMs)
     : fPath(QFile::encodeName(path))
 {
+#ifdef Q_OS_WIN
+    // Windows keeps its named pipes out of the folders: there is none to make.
+    fCreated = false;
+#else
     fCreated = ::mkfifo(fPath.constData(), 0644) == 0;
+#endif
     if (fCreated)
         fWatchdog = std::thread([this, limitMs] { Watch(limitMs); });
 }
@@ -30,6 +37,9 @@ TNamedPipe::~TNamedPipe()
 
 void TNamedPipe::Watch(int limitMs)
 {
+#ifdef Q_OS_WIN
+    Q_UNUSED(limitMs);
+#else
     std::unique_lock lock(fMutex);
     if (fWake.wait_for(lock, std::chrono::milliseconds(limitMs), [this] { return fStop; }))
         return;
@@ -43,4 +53,5 @@ void TNamedPipe::Watch(int limitMs)
         if (fd >= 0)
             ::close(fd);
     }
+#endif
 }

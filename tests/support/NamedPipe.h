@@ -13,7 +13,8 @@ class QString;
 // folder. Code that opens it for reading the ordinary way waits for a writer
 // forever; so that such a test fails instead of hanging, a watchdog plays that
 // writer after the time limit, again and again until the pipe object goes, and
-// Released() then says that someone was stuck on it.
+// Released() then says that someone was stuck on it. Windows has no named pipes in
+// its folders: there Created() is false, and the tests that need one skip.
 class TNamedPipe
 {
 public:

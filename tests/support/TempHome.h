@@ -6,10 +6,14 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <string>
+
 // A throwaway home for one test: HOME and the XDG folders point into a
 // temporary folder, and the program folder is a "bin" folder inside it, so
 // nothing the test does reaches the real user's files. WINEPREFIX is unset,
-// so tests may set it. Undone on destruction.
+// so tests may set it. On Windows, where the shell's known folders follow the
+// registry and no variable, the user's Documents and application-data folders
+// point into it too, for the test's duration. Undone on destruction.
 class TTempHome
 {
 public:
@@ -21,7 +25,7 @@ public:
     QString Path() const;         // the home folder
     QString ProgramDir() const;   // where the program "runs" from
     QString DocumentsDir() const; // the Documents folder (not created)
-    QString ConfigDir() const;    // XDG_CONFIG_HOME (created)
+    QString ConfigDir() const;    // XDG_CONFIG_HOME; on Windows the roaming application data (created)
     QString TrashDir() const;     // the home trash in XDG_DATA_HOME (not created)
 
     // Where the game of that edition (1 or 2) keeps its savegames, the folder the
@@ -42,4 +46,15 @@ private:
     QTemporaryDir fDir;
     QList<QPair<QByteArray, QByteArray>> fSavedEnv;
     QList<QByteArray> fUnsetEnv;
+#ifdef Q_OS_WIN
+    void RedirectShellFolder(const wchar_t *name, const QString &folder);
+    struct TShellFolder
+    {
+        std::wstring Name;
+        bool Existed = false;
+        unsigned long Type = 0;
+        QByteArray Data; // the value's raw bytes, put back as they were
+    };
+    QList<TShellFolder> fShellFolders;
+#endif
 };

@@ -1,9 +1,12 @@
 #include "tests/support/TrashTools.h"
 
+#include "platform/Trash.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
@@ -118,4 +121,23 @@ TBlockedTrash::~TBlockedTrash()
     QFile::remove(fTrashDir);
     if (QFileInfo::exists(fTrashDir + ".aside"))
         QDir().rename(fTrashDir + ".aside", fTrashDir);
+}
+
+QString TrashUnusable()
+{
+#ifdef Q_OS_WIN
+    // One probe file per run: the answer does not change while the tests run.
+    static const QString why = [] {
+        QTemporaryDir dir;
+        QFile probe(dir.filePath(QStringLiteral("corvane-trash-probe.txt")));
+        if (!probe.open(QIODevice::WriteOnly) || probe.write("probe") != 5)
+            return QStringLiteral("no file to try it with");
+        probe.close();
+        QString error;
+        return MoveToTrash(probe.fileName(), &error) ? QString() : error;
+    }();
+    return why;
+#else
+    return QString(); // the freedesktop.org trash in the test's own home
+#endif
 }

@@ -41,3 +41,14 @@ private:
     QString fTrashDir;
     bool fActive = false;
 };
+
+// Why this system's trash takes no file at all; empty when it does. Wine implements no
+// Recycle Bin operation for programs (IFileOperation), so there every file stays.
+QString TrashUnusable();
+
+// Skips the test where the trash takes no file, saying why.
+#define SKIP_IF_TRASH_UNUSABLE()                                                                                   \
+    do {                                                                                                           \
+        if (const QString why = TrashUnusable(); !why.isEmpty())                                                   \
+            QSKIP(qPrintable("The trash takes no file here: " + why));                                           \
+    } while (false)
