@@ -6,7 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <shellapi.h>
+#include <shobjidl.h>
+#else
 // GLib's headers use the "signals" name that Qt defines as a macro.
 #undef signals
 #include <gio/gio.h>
@@ -19,24 +23,125 @@
 #include <unistd.h>
 #endif
 
-bool MoveToTrash(const QString &path, QString *error)
-{
 #ifdef Q_OS_WIN
-    // Qt's shell operation stops where the Recycle Bin cannot take the file (a drive
-    // without one, a file too big for it) rather than deleting it for good, but then
-    // still reports success: the file must also be gone from its place.
-    QFile file(path);
-    if (!file.moveToTrash()) {
+namespace {
+// Follows the shell's delete of one item. The shell deletes for good, without asking,
+// what the Recycle Bin cannot take (a drive without one, a file too big for it), and
+// says so before it does by leaving out TSF_DELETE_RECYCLE_IF_POSSIBLE: that delete
+// is stopped there, so the file stays.
+class TRecycleOnlySink final : public IFileOperationProgressSink
+{
+public:
+    bool Refused = false;
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void **object) override
+    {
+        if (riid == IID_IUnknown || riid == IID_IFileOperationProgressSink) {
+            *object = static_cast<IFileOperationProgressSink *>(this);
+            AddRef();
+            return S_OK;
+        }
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    // It lives on its caller's stack, which outlasts the operation.
+    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+
+    HRESULT STDMETHODCALLTYPE PreDeleteItem(DWORD flags, IShellItem *) override
+    {
+        if (flags & TSF_DELETE_RECYCLE_IF_POSSIBLE)
+            return S_OK;
+        Refused = true;
+        return E_ABORT;
+    }
+    HRESULT STDMETHODCALLTYPE PostDeleteItem(DWORD, IShellItem *, HRESULT, IShellItem *) override { return S_OK; }
+
+    HRESULT STDMETHODCALLTYPE StartOperations() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE FinishOperations(HRESULT) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE PreRenameItem(DWORD, IShellItem *, LPCWSTR) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE PostRenameItem(DWORD, IShellItem *, LPCWSTR, HRESULT, IShellItem *) override
+    {
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE PreMoveItem(DWORD, IShellItem *, IShellItem *, LPCWSTR) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE PostMoveItem(DWORD, IShellItem *, IShellItem *, LPCWSTR, HRESULT, IShellItem *) override
+    {
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE PreCopyItem(DWORD, IShellItem *, IShellItem *, LPCWSTR) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE PostCopyItem(DWORD, IShellItem *, IShellItem *, LPCWSTR, HRESULT, IShellItem *) override
+    {
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE PreNewItem(DWORD, IShellItem *, LPCWSTR) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE PostNewItem(DWORD, IShellItem *, LPCWSTR, LPCWSTR, DWORD, HRESULT, IShellItem *) override
+    {
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE UpdateProgress(UINT, UINT) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE ResetTimer() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE PauseTimer() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE ResumeTimer() override { return S_OK; }
+};
+
+QString ShellError(HRESULT result)
+{
+    return QStringLiteral("The Recycle Bin did not take the file (error 0x%1).")
+        .arg(quint32(result), 8, 16, QLatin1Char('0'));
+}
+
+// The shell's delete with the Recycle Bin, stopped for any item it would delete for good.
+bool RecycleOnly(const QString &path, QString *error)
+{
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    IFileOperation *operation = nullptr;
+    IShellItem *item = nullptr;
+    TRecycleOnlySink sink;
+    HRESULT result = CoCreateInstance(CLSID_FileOperation, nullptr, CLSCTX_ALL, IID_PPV_ARGS(&operation));
+    if (SUCCEEDED(result))
+        result = operation->SetOperationFlags(FOF_ALLOWUNDO | FOFX_RECYCLEONDELETE | FOF_NOCONFIRMATION | FOF_SILENT |
+                                              FOF_NOERRORUI | FOFX_EARLYFAILURE);
+    if (SUCCEEDED(result))
+        result = SHCreateItemFromParsingName(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
+                                             nullptr, IID_PPV_ARGS(&item));
+    if (SUCCEEDED(result))
+        result = operation->DeleteItem(item, &sink);
+    if (SUCCEEDED(result))
+        result = operation->PerformOperations();
+    if (item)
+        item->Release();
+    if (operation)
+        operation->Release();
+    if (SUCCEEDED(com))
+        CoUninitialize();
+    if (sink.Refused) {
         if (error)
-            *error = file.errorString();
+            *error = QStringLiteral("The Recycle Bin cannot take the file; it was left in its place.");
         return false;
     }
+    if (FAILED(result)) {
+        if (error)
+            *error = ShellError(result);
+        return false;
+    }
+    // A shell that reports success and leaves the file (as Wine's can) has not trashed it.
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
         if (error)
-            *error = QStringLiteral("The Recycle Bin cannot take the file.");
+            *error = QStringLiteral("The Recycle Bin did not take the file; it was left in its place.");
         return false;
     }
     return true;
+}
+} // namespace
+#endif
+
+bool MoveToTrash(const QString &path, QString *error)
+{
+#ifdef Q_OS_WIN
+    // Not QFile::moveToTrash: it asks the shell with FOF_NOCONFIRMATION, and then the
+    // shell deletes for good, silently, what the Recycle Bin cannot take.
+    return RecycleOnly(path, error);
 #else
     // GIO rather than QFile::moveToTrash: Qt 6.4 writes the original path unescaped
     // (a name with "%" comes back as another name) and, without a trash folder,
