@@ -94,6 +94,11 @@ QString ShellError(HRESULT result)
 // The shell's delete with the Recycle Bin, stopped for any item it would delete for good.
 bool RecycleOnly(const QString &path, QString *error)
 {
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
+        if (error)
+            *error = QStringLiteral("File not found.");
+        return false;
+    }
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     IFileOperation *operation = nullptr;
     IShellItem *item = nullptr;

@@ -168,10 +168,13 @@ void tst_Trash::failedRemovalGivesReason_data()
     QTest::addColumn<QString>("reason"); // a part of the reason; empty: any reason at all
     QTest::newRow("for good, ordinary folder") << false << "folder"
                                                << "";
-    QTest::newRow("for good, missing file") << false << "missing"
-                                            << "No such file";
-    QTest::newRow("trash, missing file") << true << "missing"
-                                         << "No such file";
+#ifdef Q_OS_WIN
+    const QString missing = "File not found"; // Windows' own words
+#else
+    const QString missing = "No such file";
+#endif
+    QTest::newRow("for good, missing file") << false << "missing" << missing;
+    QTest::newRow("trash, missing file") << true << "missing" << missing;
 }
 
 void tst_Trash::failedRemovalGivesReason()
