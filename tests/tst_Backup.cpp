@@ -780,7 +780,8 @@ void tst_Backup::changedWhileCompressed()
     const bool written = job.Run();
     QVERIFY(touched);
     QVERIFY2(!written, "the backup reported success");
-    QVERIFY2(job.Error().contains('"' + QDir::toNativeSeparators(changed) + "\" changed while it was archived"), qPrintable(job.Error()));
+    QVERIFY2(job.Error().contains('"' + QDir::toNativeSeparators(changed) + "\" changed while it was archived"),
+             qPrintable(job.Error()));
     QCOMPARE(Snapshot(fBackups), backups);
     QCOMPARE(FileContents(archive), archiveBytes);
     QCOMPARE(FolderEntries(fSaves->Folder()), saves);

@@ -322,7 +322,8 @@ void tst_CommandLine::argumentsRefused()
     QCOMPARE(run.ExitCode, 2);
     QCOMPARE(run.Out, QByteArray());
     QCOMPARE(run.ErrLines().size(), 1);
-    QVERIFY2(run.Said().startsWith("Corvane2_Save_Cleanup: ") && run.Said().contains(QDir::toNativeSeparators(named)), qPrintable(run.Said()));
+    QVERIFY2(run.Said().startsWith("Corvane2_Save_Cleanup: ") && run.Said().contains(QDir::toNativeSeparators(named)),
+             qPrintable(run.Said()));
     // Nothing touched: no archive, no game started, no settings written.
     QCOMPARE(Snapshot(saves), before);
     QCOMPARE(FolderEntries(fHome->Path()), home);
@@ -713,7 +714,8 @@ void tst_CommandLine::backupFaultsLoseNothing()
     QCOMPARE(run.Out, QByteArray());
     QCOMPARE(run.ErrLines().size(), 1);
     // A path from the arguments is named as it was given, one from the settings in the system's spelling.
-    QVERIFY2(run.Said().contains(named) || run.Said().contains(QDir::toNativeSeparators(named)), qPrintable(run.Said()));
+    QVERIFY2(run.Said().contains(named) || run.Said().contains(QDir::toNativeSeparators(named)),
+             qPrintable(run.Said()));
     // Nothing lost and nothing half-written: the savegames and the backup folder as they were.
     QCOMPARE(Snapshot(saves), savesBefore);
     QCOMPARE(Snapshot(backups), backupsBefore);

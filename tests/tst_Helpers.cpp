@@ -34,7 +34,7 @@ private slots:
 
 void tst_Helpers::folderLock_data()
 {
-    QTest::addColumn<int>("first");  // the lock held while the second is asked for
+    QTest::addColumn<int>("first"); // the lock held while the second is asked for
     QTest::addColumn<int>("second");
     QTest::addColumn<bool>("otherPath"); // the second asks through another path to the folder
     QTest::addColumn<bool>("granted");
@@ -185,7 +185,8 @@ void tst_Helpers::totalFileSize()
     // QFile::link makes a shortcut file on Windows, no link: the links are for other systems.
     QVERIFY(QFile::link(dir.filePath("b.sav"), dir.filePath("link.sav")));
     QVERIFY(QFile::link(dir.filePath("gone.sav"), dir.filePath("dangling.sav")));
-    names << "link.sav" << "dangling.sav";
+    names << "link.sav"
+          << "dangling.sav";
     sizes += 100;
 #endif
 

@@ -25,9 +25,9 @@ bool MakePythonZip(const QString &archive, const QList<TPythonZipEntry> &entries
             item.insert("attr", entry.Attributes);
         list.append(item);
     }
-    const THostRun python =
-        RunHostTool("python3", {HostPath(QStringLiteral(CORVANE_SOURCE_DIR "/tests/support/make_test_zip.py"))}, QString(),
-                    QJsonDocument(QJsonObject{{"archive", HostPath(archive)}, {"entries", list}}).toJson(), {}, 60000);
+    const THostRun python = RunHostTool(
+        "python3", {HostPath(QStringLiteral(CORVANE_SOURCE_DIR "/tests/support/make_test_zip.py"))}, QString(),
+        QJsonDocument(QJsonObject{{"archive", HostPath(archive)}, {"entries", list}}).toJson(), {}, 60000);
     if (!python.Succeeded()) {
         *error = "python3 failed: " + python.Said();
         return false;
@@ -160,8 +160,8 @@ bool MakeToolZip(TArchiver archiver, const QString &archive, const QStringList &
     const QStringList encrypt = password.isEmpty() ? QStringList() : QStringList({"-P", password});
     switch (archiver) {
     case TArchiver::InfoZip:
-        return RunTool("zip", QStringList({"-q", "-j"}) + encrypt + QStringList({HostPath(archive)}) + names, folder, {}, nullptr,
-                       error);
+        return RunTool("zip", QStringList({"-q", "-j"}) + encrypt + QStringList({HostPath(archive)}) + names, folder,
+                       {}, nullptr, error);
     case TArchiver::InfoZipToPipe: {
         QByteArray bytes;
         if (!RunTool("zip", QStringList({"-q", "-j"}) + encrypt + QStringList({"-"}) + names, folder, {}, &bytes,
@@ -182,8 +182,8 @@ bool MakeToolZip(TArchiver archiver, const QString &archive, const QStringList &
                 return false;
             }
             const QByteArray rename = "@ -\n@=" + QFileInfo(file).fileName().toUtf8() + "\n";
-            if (!RunTool("zip", QStringList({"-q"}) + encrypt + QStringList({HostPath(archive), "-"}), folder, in.readAll(),
-                         nullptr, error) ||
+            if (!RunTool("zip", QStringList({"-q"}) + encrypt + QStringList({HostPath(archive), "-"}), folder,
+                         in.readAll(), nullptr, error) ||
                 !RunTool("zipnote", {"-w", HostPath(archive)}, folder, rename, nullptr, error))
                 return false;
         }
@@ -193,7 +193,8 @@ bool MakeToolZip(TArchiver archiver, const QString &archive, const QStringList &
             *error = "bsdtar asks for its password on a terminal";
             return false;
         }
-        return RunTool("bsdtar", QStringList({"--format", "zip", "-cf", HostPath(archive)}) + names, folder, {}, nullptr, error);
+        return RunTool("bsdtar", QStringList({"--format", "zip", "-cf", HostPath(archive)}) + names, folder, {},
+                       nullptr, error);
     case TArchiver::SevenZip:
     case TArchiver::SevenZipUltra:
     case TArchiver::SevenZipAes:

@@ -47,8 +47,8 @@ private:
 QString TrashUnusable();
 
 // Skips the test where the trash takes no file, saying why.
-#define SKIP_IF_TRASH_UNUSABLE()                                                                                   \
-    do {                                                                                                           \
-        if (const QString why = TrashUnusable(); !why.isEmpty())                                                   \
-            QSKIP(qPrintable("The trash takes no file here: " + why));                                           \
+#define SKIP_IF_TRASH_UNUSABLE()                                                                                       \
+    do {                                                                                                               \
+        if (const QString why = TrashUnusable(); !why.isEmpty())                                                       \
+            QSKIP(qPrintable("The trash takes no file here: " + why));                                                 \
     } while (false)
