@@ -9,6 +9,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <algorithm>
 
 #include <benchmark/benchmark.h>
 
@@ -44,4 +48,24 @@ inline int RunBenchmarks(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+// The floor any listing is measured against: one pass over the folder's savegames that
+// reads each size and date and nothing more.
+inline void BareFolderScan(benchmark::State &state, const QString &folder)
+{
+    for (auto _ : state) {
+        quint64 total = 0;
+        qint64 newest = 0;
+        QDirIterator it(folder, {"*.sav"}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        while (it.hasNext()) {
+            it.next();
+            const QFileInfo info = it.fileInfo();
+            total += quint64(info.size());
+            newest = std::max(newest, info.lastModified().toSecsSinceEpoch());
+        }
+        benchmark::DoNotOptimize(total);
+        benchmark::DoNotOptimize(newest);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -6,7 +6,6 @@
 #include "bench/BenchMain.h"
 #include "cli/CommandList.h"
 
-#include <QDirIterator>
 #include <QProcess>
 
 namespace {
@@ -32,21 +31,7 @@ QString ListFolder(int count)
 
 void BareScan(benchmark::State &state)
 {
-    const QString folder = ListFolder(int(state.range(0)));
-    for (auto _ : state) {
-        quint64 total = 0;
-        qint64 newest = 0;
-        QDirIterator it(folder, {"*.sav"}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        while (it.hasNext()) {
-            it.next();
-            const QFileInfo info = it.fileInfo();
-            total += quint64(info.size());
-            newest = std::max(newest, info.lastModified().toSecsSinceEpoch());
-        }
-        benchmark::DoNotOptimize(total);
-        benchmark::DoNotOptimize(newest);
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    BareFolderScan(state, ListFolder(int(state.range(0))));
 }
 
 void ListText(benchmark::State &state, bool json)

@@ -5,27 +5,12 @@
 #include "forms/FormMain.h"
 #include "units/UnitOptions.h"
 
-#include <QDirIterator>
 #include <QTreeView>
 
 namespace {
 void BareScan(benchmark::State &state)
 {
-    const QString folder = BenchSaveFolder(int(state.range(0)));
-    for (auto _ : state) {
-        quint64 total = 0;
-        qint64 newest = 0;
-        QDirIterator it(folder, {"*.sav"}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        while (it.hasNext()) {
-            it.next();
-            const QFileInfo info = it.fileInfo();
-            total += quint64(info.size());
-            newest = std::max(newest, info.lastModified().toSecsSinceEpoch());
-        }
-        benchmark::DoNotOptimize(total);
-        benchmark::DoNotOptimize(newest);
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    BareFolderScan(state, BenchSaveFolder(int(state.range(0))));
 }
 
 void RefreshSaveList(benchmark::State &state)

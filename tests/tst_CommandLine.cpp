@@ -34,14 +34,6 @@
 #endif
 
 namespace {
-bool IsRoot()
-{
-#ifdef Q_OS_WIN
-    return false;
-#else
-    return geteuid() == 0;
-#endif
-}
 
 // The programs' file names, ".exe" and all on Windows.
 QString ProgramFileName(int edition)

@@ -23,15 +23,6 @@ QString Lines(const QString &path)
 {
     return QString::fromUtf8(FileContents(path)).replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
-
-bool IsRoot()
-{
-#ifdef Q_OS_WIN
-    return false;
-#else
-    return geteuid() == 0;
-#endif
-}
 } // namespace
 
 class tst_Options : public QObject

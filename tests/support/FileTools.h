@@ -15,6 +15,9 @@ QByteArray FileContents(const QString &path);
 // The names in sorted order, for listings whose order does not matter.
 QStringList Sorted(QStringList names);
 
+// Whether the tests run with root's rights, which write into any folder and read any file.
+bool IsRoot();
+
 // While it lives, no one else can open the file: on Windows it is held open without
 // sharing, as a program that locks its file does; that is what an unreadable file is
 // there. Elsewhere it never becomes active (permissions serve there).
