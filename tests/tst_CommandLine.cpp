@@ -385,16 +385,19 @@ void tst_CommandLine::listShowsWhatTheWindowShows()
     QList<QStringList> expected;
     if (edition == 2) {
         MakeSaves2(folder);
-        WriteFile(folder, "Odd\tname\\.sav", "x", Winter); // a tab and a backslash, escaped in text
-        QDir(folder).mkdir("Folder.sav");                  // a plain folder is no savegame
+        QDir(folder).mkdir("Folder.sav"); // a plain folder is no savegame
         WriteFile(folder, "notes.txt", "not a savegame");
         expected = {
             {"AutoSave_0012.sav", "110000", "2024-07-01T12:30:45+02:00", ""},
             {"AutoSave_00123.sav", "100000", "2024-07-02T12:30:45+02:00", "AutoSave_00123_640x360.bmp"},
-            {"Odd\tname\\.sav", "1", "2024-01-15T10:00:00+01:00", ""},
             {"QuickSave 7 – élan.sav", "90000", "2024-01-18T10:00:00+01:00", "QuickSave 7 – élan_640x360.bmp"},
             {"Save_0001.sav", "120000", "2024-01-15T10:00:00+01:00", "Save_0001.bmp"},
         };
+#ifndef Q_OS_WIN
+        // A tab and a backslash, escaped in text. Windows allows neither in a file name.
+        WriteFile(folder, "Odd\tname\\.sav", "x", Winter);
+        expected.insert(2, {"Odd\tname\\.sav", "1", "2024-01-15T10:00:00+01:00", ""});
+#endif
     } else {
         WriteFile(folder, "0001 - Before the bridge.TheCorvaneSave", Noise("1", 5000), Winter);
         WriteFile(folder, "0002 - After - the storm.TheCorvaneSave", Noise("2", 7000), Summer);

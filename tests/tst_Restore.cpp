@@ -122,6 +122,8 @@ private slots:
     void plainFileNames();
     void restoresIntoEmptyFolder_data();
     void restoresIntoEmptyFolder();
+    void timesInTheRepeatedHourAreExact_data();
+    void timesInTheRepeatedHourAreExact();
     void pairsScreenshotsAsTheMainList();
     void comparesWithTheSaveFolder_data();
     void comparesWithTheSaveFolder();
@@ -477,6 +479,29 @@ void tst_Restore::restoresIntoEmptyFolder()
     QVERIFY(!Button("ButtonRestoreSelected")->isEnabled());
 }
 
+void tst_Restore::timesInTheRepeatedHourAreExact_data()
+{
+    QTest::addColumn<int>("writer");
+    QTest::newRow("our backup") << int(wrBackup);
+    QTest::newRow("zipfile") << int(wrZipfile);
+}
+
+void tst_Restore::timesInTheRepeatedHourAreExact()
+{
+    // When summer time ends the clock reads 02:30 twice; a time kept as an instant
+    // comes back as that instant, not as whichever 02:30 a local conversion picks.
+    QFETCH(int, writer);
+    const QDateTime first(QDate(2024, 10, 27), QTime(0, 30), Qt::UTC);
+    const QList<TSourceSave> saves = {{"Save_0001.sav", 1000, first}, {"Save_0002.sav", 2000, first.addSecs(3600)}};
+    MakeArchive(TWriter(writer), saves);
+    OpenRestore();
+    TDialogAnswerer answerer({"Ok"});
+    ClickRestore();
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    for (const TSourceSave &save : saves)
+        QCOMPARE(QFileInfo(fSaves->Path(save.Name)).lastModified().toSecsSinceEpoch(), save.Modified.toSecsSinceEpoch());
+}
+
 void tst_Restore::pairsScreenshotsAsTheMainList()
 {
     // Save_1's name begins Save_12's: the picture of Save_12 is not Save_1's, and a
@@ -508,6 +533,7 @@ void tst_Restore::comparesWithTheSaveFolder()
 {
     QFETCH(QString, answer);
     const bool replace = answer == "Replace";
+    SKIP_IF_TRASH_UNUSABLE(); // either answer replaces the older savegame, through the trash
     AppOptions.isUsingTrash = false; // deleting would be for good; replaced files go to the trash all the same
     const QDateTime t = SaveTime();
     const auto picture = [this](const QString &name, QColor colour) {
@@ -722,9 +748,12 @@ void tst_Restore::declaredSizeBoundsTheWrite()
 
     TDialogAnswerer answerer({"Ok"});
     {
-        // Writing on past the declared size would run into this limit instead.
+        // Writing on past the declared size would run into this limit instead. Windows
+        // has no such limit; there the outcome alone is checked.
         TFileSizeLimit limit(64 * 1024);
+#ifndef Q_OS_WIN
         QVERIFY(limit.Active());
+#endif
         ClickRestore();
     }
     QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
@@ -853,6 +882,9 @@ void tst_Restore::fullDiskLeavesNothing()
 {
     // The disk fills up while a savegame is written: that savegame is not restored,
     // nothing half-written stays, and the older file it would replace stays too.
+#ifdef Q_OS_WIN
+    QSKIP("Windows cannot limit a process's file sizes, so no full disk can be made here");
+#endif
     MakeArchive(wrZipfile, {{"big.sav", 2'000'000, SaveTime(), "big.bmp"}, {"small.sav", 10'000, SaveTime(), ""}});
     fSaves->AddFile("big.sav", 5000, SaveTime().addDays(-3));
     const QByteArray bigBefore = FileContents(fSaves->Path("big.sav"));
@@ -907,6 +939,7 @@ void tst_Restore::failedReplacementIsUndone()
 {
     // The screenshot went to the trash, then the trash refuses the savegame: the
     // screenshot comes back, and the folder is as it was, times and all.
+    SKIP_IF_TRASH_UNUSABLE();
     const QDateTime t = SaveTime();
     MakeZip({{"a.sav", "archived savegame", t}, {"a.bmp", "archived picture", t}});
     fSaves->AddFile("a.sav", 800, t.addDays(-1));

@@ -49,9 +49,11 @@ bool WriteTemporary(TZipReader &zip, const TZipEntry &entry, const QString &fold
     if (!ok)
         *reason = zip.ErrorText();
     // Dated before the flush, so the time reaches the disk with the data. A file system
-    // that keeps no times still gets the savegame, dated now.
+    // that keeps no times still gets the savegame, dated now. Given in UTC: Qt on Windows
+    // turns a local time into a file time through the clock reading, and in the hour that
+    // repeats when summer time ends that reading names two instants.
     if (ok && entry.Modified.isValid())
-        file.setFileTime(entry.Modified, QFileDevice::FileModificationTime);
+        file.setFileTime(entry.Modified.toUTC(), QFileDevice::FileModificationTime);
     if (ok && !FlushFile(file, reason))
         ok = false;
     file.close();

@@ -99,9 +99,10 @@ THostRun RunHostTool(const QString &program, const QStringList &arguments, const
     QString command = ShellQuoted(program);
     for (const QString &argument : arguments)
         command += u' ' + ShellQuoted(argument);
-    const QString io = QStringLiteral(" <%1/in >%1/out 2>%1/err").arg(ShellQuoted(hostWork));
-    script += QStringLiteral("(%1)%2\necho $? >%3/code.new && mv %3/code.new %3/code\n")
-                  .arg(command, io, ShellQuoted(hostWork));
+    // The input comes through a pipe, as from QProcess on Linux: zip records what it
+    // reads from a pipe with a pipe's mode, from a file with a file's.
+    script += QStringLiteral("cat %1/in | (%2) >%1/out 2>%1/err\necho $? >%1/code.new && mv %1/code.new %1/code\n")
+                  .arg(ShellQuoted(hostWork), command);
     if (!WriteAll(work.filePath("run.sh"), script.toUtf8())) {
         run.Failure = QStringLiteral("cannot write the tool's script");
         return run;
