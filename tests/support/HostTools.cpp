@@ -118,10 +118,12 @@ THostRun RunHostTool(const QString &program, const QStringList &arguments, const
         run.Failure = QStringLiteral("cannot start sh: error %1").arg(GetLastError());
         return run;
     }
-    if (process.hProcess)
+    // For a Unix program Wine gives no process handle, and the thread handle it reports
+    // then is no handle of ours: closing it closed another one (the registry's HKCU).
+    if (process.hProcess) {
         CloseHandle(process.hProcess);
-    if (process.hThread)
         CloseHandle(process.hThread);
+    }
     const QDeadlineTimer deadline(timeoutMs);
     while (!QFileInfo::exists(work.filePath("code")) && !deadline.hasExpired())
         QThread::msleep(20);
