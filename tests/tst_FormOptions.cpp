@@ -554,9 +554,10 @@ void tst_FormOptions::closingKeepsEveryChange()
 
     TOptions expected = AppOptions;
     expected.*own.Flag = false;
-    expected.*own.Folder = saves;
+    // Kept as the boxes show them, in the system's own spelling.
+    expected.*own.Folder = QDir::toNativeSeparators(saves);
     expected.isBackupAsk = false;
-    expected.BackupDir = backups;
+    expected.BackupDir = QDir::toNativeSeparators(backups);
     for (const TSwitch &box : Switches)
         expected.*box.Flag = !(expected.*box.Flag);
     const auto steps = [&](QWidget *dialog) {
@@ -642,7 +643,7 @@ void tst_FormOptions::changedSaveFolderIsListed()
         Click(dialog, "CheckBoxCheckOnSelect");
     };
     QVERIFY(RunOptions(others, {{"Cancel", fresh.Folder()}, {"Choose", backups}}));
-    QCOMPARE(AppOptions.BackupDir, backups);
+    QCOMPARE(AppOptions.BackupDir, QDir::toNativeSeparators(backups));
     QCOMPARE(Control<QLineEdit>("EditSaveDirectory")->text(), box);
     QCOMPARE(Sorted(Captions()), oldSaves);
     QCOMPARE(Checked(), checked);
@@ -671,6 +672,13 @@ void tst_FormOptions::showsWhatDetectionFinds()
     QFETCH(int, edition);
     QFETCH(QString, place);
     QFETCH(bool, detect);
+#ifdef Q_OS_WIN
+    // Windows runs the game itself: no Wine prefix is looked in there.
+    if (place == "prefix" && detect)
+        QSKIP("No Wine prefixes on Windows");
+    if (place == "prefix")
+        place = "documents";
+#endif
     const QString folderName = edition == 2 ? "Corvane 2/gamesaves" : "The Corvane/saves";
     const QString prefixFolder =
         fHome->Path() + "/.local/share/Steam/steamapps/compatdata/2468/pfx/drive_c/users/steamuser/Documents/" +
@@ -711,7 +719,11 @@ void tst_FormOptions::showsWhatDetectionFinds()
             // Too long for the box, the path keeps its start and its end, the save folder; the
             // home folder is "~".
             const QString text = edit->placeholderText();
+#ifdef Q_OS_WIN
+            const QString full = QDir::toNativeSeparators(shown); // "~" is no Windows spelling
+#else
             const QString full = "~" + QDir::toNativeSeparators(shown).mid(fHome->Path().size());
+#endif
             QVERIFY2(text == full || (text.contains(QChar(0x2026)) && full.endsWith(text.section(QChar(0x2026), 1)) &&
                                       full.startsWith(text.section(QChar(0x2026), 0, 0))),
                      qPrintable(text));
