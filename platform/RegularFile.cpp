@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #ifndef Q_OS_WIN
 #include <cerrno>
@@ -16,12 +17,12 @@ QString CannotRead(const QString &path, const QString &why)
     return QStringLiteral("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(path), why);
 }
 
-#ifndef Q_OS_WIN
 QString NotRegular(const QString &path)
 {
     return QStringLiteral("\"%1\" is not a regular file").arg(QDir::toNativeSeparators(path));
 }
 
+#ifndef Q_OS_WIN
 QString SystemReason(int code)
 {
     return qt_error_string(code);
@@ -35,7 +36,8 @@ std::unique_ptr<QFile> OpenRegularFile(const QString &path, QString *error)
 #ifdef Q_OS_WIN
     // A folder of Windows holds no pipes or devices that an open could wait on.
     if (!file->open(QIODevice::ReadOnly)) {
-        *error = CannotRead(path, file->errorString());
+        // Windows refuses a folder as "Access denied"; what it is says more than why.
+        *error = QFileInfo(path).isDir() ? NotRegular(path) : CannotRead(path, file->errorString());
         return nullptr;
     }
     return file;

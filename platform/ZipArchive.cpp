@@ -59,6 +59,12 @@ TFileFacts FileFacts(const QString &path)
     const QFileInfo info(path);
     facts.Stat.size = zip_uint64_t(info.size());
     facts.Stat.mtime = time_t(info.lastModified().toSecsSinceEpoch());
+    // The mode Windows' own C runtime gives a file, so an archive says the same of a
+    // read-only savegame wherever it was made.
+    const bool readOnly = !(info.permissions() & QFileDevice::WriteOwner);
+    facts.Attributes.valid |= ZIP_FILE_ATTRIBUTES_HOST_SYSTEM | ZIP_FILE_ATTRIBUTES_EXTERNAL_FILE_ATTRIBUTES;
+    facts.Attributes.host_system = ZIP_OPSYS_UNIX;
+    facts.Attributes.external_file_attributes = (zip_uint32_t(readOnly ? 0100444 : 0100666) << 16) | (readOnly ? 1 : 0);
 #else
     // One look at the file for its size, time and mode.
     struct stat file = {};

@@ -440,7 +440,8 @@ void tst_Delete::unremovableScreenshotKeepsSave()
         fSaves->AddScreenshot(picture, Qt::red, QSize(4, 4));
     } else {
         TSaveFolderBuilder(fSaves->AddFolder(picture)).AddFile("inside.txt", 10);
-        fSaves->MakeReadOnly(picture);
+        if (!fSaves->MakeReadOnly(picture))
+            QSKIP("This system keeps no read-only flag on a folder");
     }
     fSaves->AddFile("Second.sav", 100);
     fSaves->AddScreenshot("Second.bmp", Qt::green, QSize(4, 4));

@@ -97,7 +97,12 @@ void tst_FormMain::listsTheSaveFolder()
     saves.AddFile("notes.txt", 10);
     saves.AddFolder("Folder.sav"); // a plain folder is no savegame
     saves.AddFolder("Locked.sav");
-    saves.MakeReadOnly("Locked.sav"); // a folder with another attribute is listed
+    // A folder with another attribute is listed. Wine keeps no read-only flag on a
+    // folder: there it stays a plain folder.
+    const bool locked = saves.MakeReadOnly("Locked.sav");
+#ifndef Q_OS_WIN
+    QVERIFY(locked);
+#endif
 
     fWindow = ShowMainWindow(Edition2Profile());
     QCOMPARE(fWindow->windowTitle(), "Corvane 2 savegame manager v0.8");
@@ -108,9 +113,11 @@ void tst_FormMain::listsTheSaveFolder()
     QCOMPARE(ColumnCount(list), 3);
     const QString lockedDate =
         DateTimeText(QFileInfo(saves.Path("Locked.sav")).lastModified(), AppLocale(), DateTimeFormat(AppLocale()));
-    QCOMPARE(Rows(list),
-             QStringList({"AutoSave_0001.sav|1,5 KB|20.05.2011 14:03:09", "Locked.sav|0 Bytes|" + lockedDate,
-                          "Midnight.SAV|999 Bytes|02.01.2010", "Sauvegarde élan Ærø.sav|2,5 MB|15.04.2010 14:03:09"}));
+    QStringList rows = {"AutoSave_0001.sav|1,5 KB|20.05.2011 14:03:09", "Midnight.SAV|999 Bytes|02.01.2010",
+                        "Sauvegarde élan Ærø.sav|2,5 MB|15.04.2010 14:03:09"};
+    if (locked)
+        rows.insert(1, "Locked.sav|0 Bytes|" + lockedDate);
+    QCOMPARE(Rows(list), rows);
     QCOMPARE(Control<QLabel>("LabelTotalSize")->text(), "2,5 MB");
 
     // Rows come unchecked; the selected total and the operation buttons say so.
@@ -119,7 +126,7 @@ void tst_FormMain::listsTheSaveFolder()
     QCOMPARE(Control<QLabel>("LabelSelectedSize")->text(), "0 Bytes");
     QVERIFY(!Control<QPushButton>("ButtonDelete")->isEnabled());
     QVERIFY(!Control<QPushButton>("ButtonBackup")->isEnabled());
-    QCOMPARE(fWindow->PreviousItem(), 3);
+    QCOMPARE(fWindow->PreviousItem(), int(rows.size()) - 1);
 
     // Every cell fits its column.
     for (int c = 0; c < ColumnCount(list); ++c)

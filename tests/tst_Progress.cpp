@@ -3,6 +3,7 @@
 #include "units/UnitDialogs.h"
 
 #include <QFontDatabase>
+#include <QOperatingSystemVersion>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -14,9 +15,11 @@ namespace {
 // else the system's own UI face (this is no Windows machine).
 QString ModernFace()
 {
-    return QFontDatabase::families().contains(QLatin1String("Segoe UI"), Qt::CaseInsensitive)
-               ? QStringLiteral("Segoe UI")
-               : QApplication::font().family();
+    if (QFontDatabase::families().contains(QLatin1String("Segoe UI"), Qt::CaseInsensitive))
+        return QStringLiteral("Segoe UI");
+    // Without it: on Windows the dialog face that came before it, elsewhere the desktop's own.
+    return QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows ? QStringLiteral("Tahoma")
+                                                                                      : QApplication::font().family();
 }
 } // namespace
 

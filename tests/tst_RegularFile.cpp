@@ -7,7 +7,9 @@
 
 #include <optional>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -94,6 +96,10 @@ void tst_RegularFile::opensOnlyRegularFiles()
 #ifdef Q_OS_WIN
     if (kind.endsWith("pipe") || kind == "socket" || kind == "device")
         QSKIP("Windows folders hold no named pipes, sockets or devices");
+    if (kind.startsWith("link to"))
+        QSKIP("Qt links on Windows with a shell shortcut, which is a file of its own, not a link");
+    if (kind == "missing")
+        error = ": " + qt_error_string(ERROR_FILE_NOT_FOUND); // in the system's own words
 #endif
     QTemporaryDir dir;
     QVERIFY(dir.isValid());

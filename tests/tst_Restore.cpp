@@ -499,7 +499,8 @@ void tst_Restore::timesInTheRepeatedHourAreExact()
     ClickRestore();
     QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
     for (const TSourceSave &save : saves)
-        QCOMPARE(QFileInfo(fSaves->Path(save.Name)).lastModified().toSecsSinceEpoch(), save.Modified.toSecsSinceEpoch());
+        QCOMPARE(QFileInfo(fSaves->Path(save.Name)).lastModified().toSecsSinceEpoch(),
+                 save.Modified.toSecsSinceEpoch());
 }
 
 void tst_Restore::pairsScreenshotsAsTheMainList()
@@ -533,7 +534,7 @@ void tst_Restore::comparesWithTheSaveFolder()
 {
     QFETCH(QString, answer);
     const bool replace = answer == "Replace";
-    SKIP_IF_TRASH_UNUSABLE(); // either answer replaces the older savegame, through the trash
+    SKIP_IF_TRASH_UNUSABLE();        // either answer replaces the older savegame, through the trash
     AppOptions.isUsingTrash = false; // deleting would be for good; replaced files go to the trash all the same
     const QDateTime t = SaveTime();
     const auto picture = [this](const QString &name, QColor colour) {

@@ -98,17 +98,27 @@ TExpectedData ExpectedData(const QString &path)
 // most zlib's 9, so that libzip sets the same level bits; stored; or level 9 for a
 // file above the workers' bound. The attributes are those its file source takes from
 // the file, and the extended timestamp is added.
+// A path as libzip takes it: UTF-8 on Windows, the file system's encoding elsewhere.
+QByteArray LibzipPath(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return path.toUtf8();
+#else
+    return QFile::encodeName(path);
+#endif
+}
+
 bool WriteWithLibzipAlone(const QString &archive, const QList<QStringList> &additions, QString *error)
 {
     int code = 0;
-    zip_t *zip = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE, &code);
+    zip_t *zip = zip_open(LibzipPath(archive).constData(), ZIP_CREATE, &code);
     if (!zip) {
         *error = QStringLiteral("zip_open failed: %1").arg(code);
         return false;
     }
     for (const QStringList &paths : additions)
         for (const QString &path : paths) {
-            zip_source_t *source = zip_source_file(zip, QFile::encodeName(path).constData(), 0, -1);
+            zip_source_t *source = zip_source_file(zip, LibzipPath(path).constData(), 0, -1);
             const zip_int64_t index =
                 source ? zip_file_add(zip, QFileInfo(path).fileName().toUtf8().constData(), source, ZIP_FL_ENC_UTF_8)
                        : -1;
@@ -124,6 +134,13 @@ bool WriteWithLibzipAlone(const QString &archive, const QList<QStringList> &addi
             else
                 zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_DEFLATE,
                                          above ? 9 : zip_uint32_t(std::min(TDeflateWorkers::Level, 9)));
+#ifdef Q_OS_WIN
+            // libzip's Windows file source tells no attributes: the mode Windows' C runtime gives.
+            struct stat mode = {};
+            ::stat(QFile::encodeName(path).constData(), &mode);
+            zip_file_set_external_attributes(zip, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
+                                             (zip_uint32_t(mode.st_mode) << 16) | ((mode.st_mode & S_IWUSR) ? 0 : 1));
+#endif
             const auto t = quint32(QFileInfo(path).lastModified().toSecsSinceEpoch());
             const zip_uint8_t field[5] = {1, zip_uint8_t(t), zip_uint8_t(t >> 8), zip_uint8_t(t >> 16),
                                           zip_uint8_t(t >> 24)};

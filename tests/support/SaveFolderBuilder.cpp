@@ -295,7 +295,7 @@ QString TSaveFolderBuilder::AddFolder(const QString &name)
     return path;
 }
 
-void TSaveFolderBuilder::MakeReadOnly(const QString &name)
+bool TSaveFolderBuilder::MakeReadOnly(const QString &name)
 {
     const QString path = Path(name);
     QFileDevice::Permissions permissions =
@@ -304,6 +304,7 @@ void TSaveFolderBuilder::MakeReadOnly(const QString &name)
         permissions |= QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther;
     if (!QFile::setPermissions(path, permissions))
         qWarning("TSaveFolderBuilder: cannot make %s read-only", qUtf8Printable(path));
+    return !(QFileInfo(path).permissions() & QFileDevice::WriteOwner);
 }
 
 QStringList TSaveFolderBuilder::FillEdition(int edition, int count, qint64 sizeBytes)

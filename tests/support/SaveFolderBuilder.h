@@ -40,7 +40,8 @@ public:
     QString AddScreenshot(const QString &name, QColor colour = Qt::darkCyan, QSize size = QSize(640, 360));
 
     QString AddFolder(const QString &name); // returns the full path
-    void MakeReadOnly(const QString &name);
+    // Whether the entry now reads as read-only: Wine keeps no such flag on a folder.
+    bool MakeReadOnly(const QString &name);
 
     // A realistic set of count savegames, each of sizeBytes bytes, as the game of
     // that edition writes them, numbered oldest first, their last-write times
