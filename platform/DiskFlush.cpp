@@ -1,4 +1,5 @@
 #include "platform/DiskFlush.h"
+#include "platform/LongPath.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,7 +62,7 @@ bool FlushFile(const QString &path, QString *error)
 #ifdef Q_OS_WIN
     // FlushFileBuffers needs a handle that may write.
     const HANDLE handle =
-        CreateFileW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(path).utf16()), GENERIC_READ | GENERIC_WRITE,
+        CreateFileW(reinterpret_cast<LPCWSTR>(Win32LongPath(path).utf16()), GENERIC_READ | GENERIC_WRITE,
                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         *error = FlushFailure(path, LastErrorText());

@@ -1,4 +1,5 @@
 #include "platform/FolderLock.h"
+#include "platform/LongPath.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,7 @@ namespace {
 // The lock file of a folder: one per volume and file index, whatever path leads there.
 QString LockFileName(const QString &folder)
 {
-    const HANDLE handle = CreateFileW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(folder).utf16()), 0,
+    const HANDLE handle = CreateFileW(reinterpret_cast<LPCWSTR>(Win32LongPath(folder).utf16()), 0,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE)

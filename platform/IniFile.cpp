@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include "platform/DiskFlush.h"
+#include "platform/LongPath.h"
 #include "platform/WorkFileNames.h"
 
 #include <QDir>
@@ -347,8 +348,7 @@ bool TIniFile::ReplaceWith(const QByteArray &bytes) const
     file.close();
     std::error_code failure;
     if (written)
-        std::filesystem::rename(std::filesystem::path(work.toStdU16String()),
-                                std::filesystem::path(fFileName.toStdU16String()), failure);
+        std::filesystem::rename(FileSystemPath(work), FileSystemPath(fFileName), failure);
     if (!written || failure) {
         file.remove();
         return false;

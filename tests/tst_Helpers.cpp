@@ -1,6 +1,7 @@
 #include "platform/AppContext.h"
 #include "platform/FolderFileSizes.h"
 #include "platform/FolderLock.h"
+#include "platform/LongPath.h"
 #include "units/UnitDateText.h"
 #include "units/UnitPaths.h"
 #include "units/UnitSaveName.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QOperatingSystemVersion>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -30,6 +32,8 @@ private slots:
     void dateText();
     void folderLock_data();
     void folderLock();
+    void win32LongPath_data();
+    void win32LongPath();
 };
 
 void tst_Helpers::folderLock_data()
@@ -229,6 +233,34 @@ void tst_Helpers::dateText()
     const QString both = format.Date + u' ' + format.Time;
     if (when.time() != QTime(0, 0))
         QCOMPARE(locale.toDateTime(text, both), when);
+}
+
+void tst_Helpers::win32LongPath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("native");
+    const QString deep = QString(5, u'/').replace(u'/', QString(60, u'd') + u'/'); // 305 characters
+    const QString deepNative = QString(deep).replace(u'/', u'\\');
+    QTest::newRow("short") << "C:/Users/me/Saved Games/a.sav"
+                           << "C:\\Users\\me\\Saved Games\\a.sav";
+    QTest::newRow("long") << "C:/" + deep + "a.sav"
+                          << "\\\\?\\C:\\" + deepNative + "a.sav";
+    QTest::newRow("long, with dots to resolve") << "C:/" + deep + "x/../a.sav"
+                                                << "\\\\?\\C:\\" + deepNative + "a.sav";
+    QTest::newRow("long on a share") << "//server/share/" + deep + "a.sav"
+                                     << "\\\\?\\UNC\\server\\share\\" + deepNative + "a.sav";
+    QTest::newRow("long, already so") << "\\\\?\\C:\\" + deepNative + "a.sav"
+                                      << "\\\\?\\C:\\" + deepNative + "a.sav";
+}
+
+void tst_Helpers::win32LongPath()
+{
+    // Paths of Windows, with drive letters and shares: what only Windows calls absolute.
+    if (QOperatingSystemVersion::currentType() != QOperatingSystemVersion::Windows)
+        QSKIP("Windows paths");
+    QFETCH(QString, path);
+    QFETCH(QString, native);
+    QCOMPARE(Win32LongPath(path), native);
 }
 
 QTEST_MAIN(tst_Helpers)

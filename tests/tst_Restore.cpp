@@ -149,6 +149,8 @@ private slots:
     void restoreButtonAsksForTheArchive_data();
     void restoreButtonAsksForTheArchive();
     void restoreFromTheMainWindow();
+    void everyNameAndPathEndToEnd_data();
+    void everyNameAndPathEndToEnd();
     void archivesOfOtherTools_data();
     void archivesOfOtherTools();
     void encryptedArchiveIsRefused_data();
@@ -1156,6 +1158,88 @@ void tst_Restore::restoreFromTheMainWindow()
     QCOMPARE(answerer.Seen().last().Texts, QStringList({"Restored 2 savegames"}));
     QCOMPARE(listedWhenTold, QStringList({"a.sav", "b.sav", "c.sav"}));
     QCOMPARE(FolderEntries(Saves()), QStringList({"a.bmp", "a.sav", "b.sav", "c.sav"}));
+}
+
+void tst_Restore::everyNameAndPathEndToEnd_data()
+{
+    QTest::addColumn<QString>("folder"); // below the save folder
+    QTest::addColumn<QString>("stem");
+    // Letters outside the code page that Windows' narrow calls use (1252 in the West):
+    // only calls that take UTF-16 reach such a file.
+    QTest::newRow("name beyond the ANSI code page") << QString() << "Сохранение 東京 Ωμέγα";
+    // A path past the 260 characters of Windows' old limit, down to the savegame.
+    QTest::newRow("long path") << QString(3, u'/').replace(u'/', QString(70, u'd') + u'/') << QString(60, u's');
+}
+
+void tst_Restore::everyNameAndPathEndToEnd()
+{
+    // The savegame is listed with its picture, archived (and so removed), restored from
+    // that archive with its time, and deleted for good: each step by the player's buttons.
+    QFETCH(QString, folder);
+    QFETCH(QString, stem);
+    if (!folder.isEmpty())
+        fSaves = std::make_unique<TSaveFolderBuilder>(Saves() + u'/' + folder);
+    const QString name = stem + ".sav";
+    const QString picture = stem + "_640x360.bmp";
+    QVERIFY2((Saves() + u'/' + picture).size() > 260 || folder.isEmpty(), "the path is not long enough");
+    const QDateTime time = SaveTime();
+    fSaves->AddFile(name, 5000, time);
+    fSaves->AddScreenshot(picture, Qt::blue, QSize(16, 9));
+    const QByteArray save = FileContents(fSaves->Path(name));
+    const QByteArray shot = FileContents(fSaves->Path(picture));
+    const QString backups = QFileInfo(fArchive).path();
+    OpenMain();
+    AppOptions.isCheckOnSelect = false; // rows are checked by their boxes alone
+    QTreeView *list = SaveList(fWindow.get());
+    QCOMPARE(RowCaptions(list), QStringList({name}));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, CheckBoxRect(list, 0).center());
+    QCOMPARE(MarkOf(list, 0), Qt::Checked);
+    SelectRowByText(list, name);
+    QCOMPARE(PreviewImage(fWindow.get()).pixelColor(8, 4), QColor(Qt::blue));
+
+    // The backup: its archive is the only one in the backup folder; the savegame goes.
+    {
+        TDialogAnswerer answerer({"Ok"});
+        QTest::mouseClick(FindControl<QPushButton>(fWindow.get(), "ButtonBackup"), Qt::LeftButton);
+        QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+        QCOMPARE(answerer.Seen().last().Texts, QStringList({"Backup successful"}));
+    }
+    QCOMPARE(FolderEntries(Saves()), QStringList());
+    const QStringList archives = QDir(backups).entryList({"*.zip"}, QDir::Files);
+    QCOMPARE(archives.size(), 1);
+    const QString archive = backups + u'/' + archives.first();
+
+    // The restore, from the Restore button and that archive.
+    {
+        TDialogAnswerer answerer({"Open", "Close", "Ok"});
+        answerer.SetBeforePress([&](QWidget *shown) {
+            if (auto *files = qobject_cast<QFileDialog *>(shown)) {
+                auto *box = files->findChild<QLineEdit *>("fileNameEdit");
+                QVERIFY(box);
+                box->setText(archive);
+            } else if (qobject_cast<TFormRestore *>(shown)) {
+                QTest::mouseClick(FindControl<QPushButton>(shown, "ButtonRestoreSelected"), Qt::LeftButton);
+            }
+        });
+        QTest::mouseClick(FindControl<QPushButton>(fWindow.get(), "ButtonRestore"), Qt::LeftButton);
+        QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+        QCOMPARE(answerer.Seen().last().Texts, QStringList({"Restored 1 savegame"}));
+    }
+    QCOMPARE(FolderEntries(Saves()), Sorted({name, picture}));
+    QCOMPARE(FileContents(fSaves->Path(name)), save);
+    QCOMPARE(FileContents(fSaves->Path(picture)), shot);
+    QCOMPARE(QFileInfo(fSaves->Path(name)).lastModified().toSecsSinceEpoch(), time.toSecsSinceEpoch());
+    QCOMPARE(RowCaptions(list), QStringList({name}));
+
+    // Deleted for good, with its picture.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, CheckBoxRect(list, 0).center());
+    {
+        TDialogAnswerer answerer({"Confirm deletion"});
+        QTest::mouseClick(FindControl<QPushButton>(fWindow.get(), "ButtonDelete"), Qt::LeftButton);
+        QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    }
+    QCOMPARE(FolderEntries(Saves()), QStringList());
+    QCOMPARE(RowCaptions(list), QStringList());
 }
 
 void tst_Restore::archivesOfOtherTools_data()

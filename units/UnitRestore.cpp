@@ -3,6 +3,7 @@
 #include "platform/DiskFlush.h"
 #include "platform/FileIdentity.h"
 #include "platform/FolderLock.h"
+#include "platform/LongPath.h"
 #include "platform/Trash.h"
 #include "platform/WorkFileNames.h"
 #include "units/UnitScreenshots.h"
@@ -125,8 +126,7 @@ bool SameData(const QString &a, const QString &b)
 bool ReplaceFile(const QString &from, const QString &to, QString *error)
 {
     std::error_code failure;
-    std::filesystem::rename(std::filesystem::path(from.toStdU16String()), std::filesystem::path(to.toStdU16String()),
-                            failure);
+    std::filesystem::rename(FileSystemPath(from), FileSystemPath(to), failure);
     if (failure)
         *error = QString::fromLocal8Bit(failure.message().c_str());
     return !failure;
