@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QOperatingSystemVersion>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -151,6 +152,7 @@ private slots:
     void restoreFromTheMainWindow();
     void everyNameAndPathEndToEnd_data();
     void everyNameAndPathEndToEnd();
+    void namesDifferingInCaseOnly();
     void archivesOfOtherTools_data();
     void archivesOfOtherTools();
     void encryptedArchiveIsRefused_data();
@@ -1240,6 +1242,29 @@ void tst_Restore::everyNameAndPathEndToEnd()
     }
     QCOMPARE(FolderEntries(Saves()), QStringList());
     QCOMPARE(RowCaptions(list), QStringList());
+}
+
+void tst_Restore::namesDifferingInCaseOnly()
+{
+    // On Windows "Save_0001.sav" in the archive is the folder's "SAVE_0001.SAV": a newer
+    // one there is not replaced unasked. Elsewhere they are two files.
+    const bool oneFile = QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows;
+    MakeZip({{"Save_0001.sav", "archived savegame", SaveTime()}});
+    fSaves->AddFile("SAVE_0001.SAV", 900, SaveTime().addDays(1));
+    const QByteArray newer = FileContents(fSaves->Path("SAVE_0001.SAV"));
+    OpenRestore();
+    QCOMPARE(Rows(), QStringList({oneFile ? "Save_0001.sav [ ] Newer" : "Save_0001.sav [x] "}));
+    if (oneFile) {
+        QVERIFY(!Button("ButtonRestoreSelected")->isEnabled());
+        QCOMPARE(FolderEntries(Saves()), QStringList({"SAVE_0001.SAV"}));
+        QCOMPARE(FileContents(fSaves->Path("SAVE_0001.SAV")), newer);
+        return;
+    }
+    TDialogAnswerer answerer({"Ok"});
+    ClickRestore();
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    QCOMPARE(FolderEntries(Saves()), QStringList({"SAVE_0001.SAV", "Save_0001.sav"}));
+    QCOMPARE(FileContents(fSaves->Path("SAVE_0001.SAV")), newer);
 }
 
 void tst_Restore::archivesOfOtherTools_data()
