@@ -91,9 +91,25 @@ bool FlushFile(const QString &path, QString *error)
 bool FlushFolder(const QString &folder, QString *error)
 {
 #ifdef Q_OS_WIN
-    Q_UNUSED(folder);
-    Q_UNUSED(error);
-    return true;
+    // NTFS logs a rename but writes its log in its own time: the folder's handle is
+    // flushed as a file's is. A file system that cannot flush a folder (FAT, some
+    // network ones) refuses the call; its names are as safe as it makes them.
+    const HANDLE handle =
+        CreateFileW(reinterpret_cast<LPCWSTR>(Win32LongPath(folder).utf16()), GENERIC_READ | GENERIC_WRITE,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        *error = FlushFailure(folder, LastErrorText());
+        return false;
+    }
+    bool flushed = FlushFileBuffers(handle);
+    const DWORD code = flushed ? ERROR_SUCCESS : GetLastError();
+    if (code == ERROR_ACCESS_DENIED || code == ERROR_INVALID_FUNCTION || code == ERROR_INVALID_PARAMETER)
+        flushed = true;
+    if (!flushed)
+        *error = FlushFailure(folder, qt_error_string(int(code)));
+    CloseHandle(handle);
+    return flushed;
 #else
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_CLOEXEC | O_DIRECTORY);
     if (fd < 0) {

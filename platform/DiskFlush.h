@@ -10,5 +10,4 @@ class QFileDevice;
 // its folder is flushed). False, with the reason in error, when the system refuses.
 bool FlushFile(QFileDevice &file, QString *error);
 bool FlushFile(const QString &path, QString *error);
-// Windows has no folder flush and needs none: a renamed file that was flushed keeps its name.
 bool FlushFolder(const QString &folder, QString *error);

@@ -1,4 +1,5 @@
 #include "platform/AppContext.h"
+#include "platform/DiskFlush.h"
 #include "platform/FolderFileSizes.h"
 #include "platform/FolderLock.h"
 #include "platform/LongPath.h"
@@ -34,6 +35,7 @@ private slots:
     void folderLock();
     void win32LongPath_data();
     void win32LongPath();
+    void flushFolder();
 };
 
 void tst_Helpers::folderLock_data()
@@ -261,6 +263,20 @@ void tst_Helpers::win32LongPath()
     QFETCH(QString, path);
     QFETCH(QString, native);
     QCOMPARE(Win32LongPath(path), native);
+}
+
+void tst_Helpers::flushFolder()
+{
+    // A folder the program writes into is flushed with the system's own call; one that
+    // is gone is named in the reason.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString error;
+    QVERIFY2(FlushFolder(dir.path(), &error), qPrintable(error));
+    const QString gone = dir.filePath("gone");
+    QVERIFY(!FlushFolder(gone, &error));
+    QVERIFY2(error.startsWith("Cannot write \"" + QDir::toNativeSeparators(gone) + "\" to the disk: "),
+             qPrintable(error));
 }
 
 QTEST_MAIN(tst_Helpers)
