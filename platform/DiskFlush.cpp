@@ -25,6 +25,13 @@ QString LastErrorText()
 {
     return qt_error_string(int(GetLastError()));
 }
+
+// FlushFileBuffers needs a handle that may write; a folder opens only with backup semantics.
+HANDLE OpenToFlush(const QString &path, DWORD flags)
+{
+    return CreateFileW(reinterpret_cast<LPCWSTR>(Win32LongPath(path).utf16()), GENERIC_READ | GENERIC_WRITE,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, flags, nullptr);
+}
 #else
 bool FlushDescriptor(int fd)
 {
@@ -60,10 +67,7 @@ bool FlushFile(QFileDevice &file, QString *error)
 bool FlushFile(const QString &path, QString *error)
 {
 #ifdef Q_OS_WIN
-    // FlushFileBuffers needs a handle that may write.
-    const HANDLE handle =
-        CreateFileW(reinterpret_cast<LPCWSTR>(Win32LongPath(path).utf16()), GENERIC_READ | GENERIC_WRITE,
-                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle = OpenToFlush(path, FILE_ATTRIBUTE_NORMAL);
     if (handle == INVALID_HANDLE_VALUE) {
         *error = FlushFailure(path, LastErrorText());
         return false;
@@ -94,10 +98,7 @@ bool FlushFolder(const QString &folder, QString *error)
     // NTFS logs a rename but writes its log in its own time: the folder's handle is
     // flushed as a file's is. A file system that cannot flush a folder (FAT, some
     // network ones) refuses the call; its names are as safe as it makes them.
-    const HANDLE handle =
-        CreateFileW(reinterpret_cast<LPCWSTR>(Win32LongPath(folder).utf16()), GENERIC_READ | GENERIC_WRITE,
-                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE handle = OpenToFlush(folder, FILE_FLAG_BACKUP_SEMANTICS);
     if (handle == INVALID_HANDLE_VALUE) {
         *error = FlushFailure(folder, LastErrorText());
         return false;

@@ -49,6 +49,14 @@ struct TFileFacts
     zip_file_attributes_t Attributes; // the file's mode, kept in the entry as zip -9 keeps it
 };
 
+// The Unix mode in the high half of the external attributes, the DOS read-only bit in the low one.
+void SetUnixMode(zip_file_attributes_t &attributes, zip_uint32_t mode, bool readOnly)
+{
+    attributes.valid |= ZIP_FILE_ATTRIBUTES_HOST_SYSTEM | ZIP_FILE_ATTRIBUTES_EXTERNAL_FILE_ATTRIBUTES;
+    attributes.host_system = ZIP_OPSYS_UNIX;
+    attributes.external_file_attributes = (mode << 16) | (readOnly ? 1 : 0);
+}
+
 TFileFacts FileFacts(const QString &path)
 {
     TFileFacts facts;
@@ -62,20 +70,14 @@ TFileFacts FileFacts(const QString &path)
     // The mode Windows' own C runtime gives a file, so an archive says the same of a
     // read-only savegame wherever it was made.
     const bool readOnly = !(info.permissions() & QFileDevice::WriteOwner);
-    facts.Attributes.valid |= ZIP_FILE_ATTRIBUTES_HOST_SYSTEM | ZIP_FILE_ATTRIBUTES_EXTERNAL_FILE_ATTRIBUTES;
-    facts.Attributes.host_system = ZIP_OPSYS_UNIX;
-    facts.Attributes.external_file_attributes = (zip_uint32_t(readOnly ? 0100444 : 0100666) << 16) | (readOnly ? 1 : 0);
+    SetUnixMode(facts.Attributes, readOnly ? 0100444 : 0100666, readOnly);
 #else
     // One look at the file for its size, time and mode.
     struct stat file = {};
     if (::stat(QFile::encodeName(path).constData(), &file) == 0) {
         facts.Stat.size = zip_uint64_t(file.st_size);
         facts.Stat.mtime = file.st_mtime;
-        facts.Attributes.valid |= ZIP_FILE_ATTRIBUTES_HOST_SYSTEM | ZIP_FILE_ATTRIBUTES_EXTERNAL_FILE_ATTRIBUTES;
-        facts.Attributes.host_system = ZIP_OPSYS_UNIX;
-        // The Unix mode in the high half, the DOS read-only bit in the low one.
-        facts.Attributes.external_file_attributes =
-            (zip_uint32_t(file.st_mode) << 16) | ((file.st_mode & S_IWUSR) ? 0 : 1);
+        SetUnixMode(facts.Attributes, zip_uint32_t(file.st_mode), !(file.st_mode & S_IWUSR));
     }
 #endif
     return facts;

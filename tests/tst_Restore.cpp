@@ -39,6 +39,7 @@
 
 #include <ctime>
 #include <memory>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -176,6 +177,10 @@ private:
     void OpenRestore(QWidget *owner = nullptr);
     // The main window of this edition on the save folder, shown and active.
     void OpenMain();
+    // The Restore button of the main window, answered as a player does: the archive typed
+    // into the file dialog, the restore window's button, then told() as the result shows.
+    void RestoreFromMainWindow(
+        TDialogAnswerer &answerer, const QString &archive, const std::function<void()> &told = [] {});
     QTreeView *List() const { return FindControl<QTreeView>(fRestore.get(), "ListViewRestore"); }
     QPushButton *Button(const QString &name) const { return FindControl<QPushButton>(fRestore.get(), name); }
     int StatusColumn() const { return int(Profile().Columns.size()); }
@@ -310,6 +315,24 @@ void tst_Restore::OpenMain()
     fWindow = ShowMainWindow(Profile());
     QVERIFY(QTest::qWaitForWindowExposed(fWindow.get()));
     QVERIFY(MakeActive(fWindow.get()));
+}
+
+void tst_Restore::RestoreFromMainWindow(TDialogAnswerer &answerer, const QString &archive,
+                                        const std::function<void()> &told)
+{
+    answerer.SetBeforePress([archive, told](QWidget *shown) {
+        if (auto *files = qobject_cast<QFileDialog *>(shown)) {
+            auto *name = files->findChild<QLineEdit *>("fileNameEdit");
+            QVERIFY(name);
+            name->setText(archive);
+        } else if (qobject_cast<TFormRestore *>(shown)) {
+            QCOMPARE(shown->windowTitle(), "Restore savegames");
+            QTest::mouseClick(FindControl<QPushButton>(shown, "ButtonRestoreSelected"), Qt::LeftButton);
+        } else {
+            told();
+        }
+    });
+    QTest::mouseClick(FindControl<QPushButton>(fWindow.get(), "ButtonRestore"), Qt::LeftButton);
 }
 
 QStringList tst_Restore::Rows() const
@@ -1142,19 +1165,7 @@ void tst_Restore::restoreFromTheMainWindow()
 
     TDialogAnswerer answerer({"Open", "Close", "Ok"});
     QStringList listedWhenTold;
-    answerer.SetBeforePress([&](QWidget *shown) {
-        if (auto *files = qobject_cast<QFileDialog *>(shown)) {
-            auto *name = files->findChild<QLineEdit *>("fileNameEdit");
-            QVERIFY(name);
-            name->setText(fArchive);
-        } else if (qobject_cast<TFormRestore *>(shown)) {
-            QCOMPARE(shown->windowTitle(), "Restore savegames");
-            QTest::mouseClick(FindControl<QPushButton>(shown, "ButtonRestoreSelected"), Qt::LeftButton);
-        } else {
-            listedWhenTold = Sorted(RowCaptions(SaveList(fWindow.get())));
-        }
-    });
-    QTest::mouseClick(FindControl<QPushButton>(fWindow.get(), "ButtonRestore"), Qt::LeftButton);
+    RestoreFromMainWindow(answerer, fArchive, [&] { listedWhenTold = Sorted(RowCaptions(SaveList(fWindow.get()))); });
     QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
     QCOMPARE(answerer.Seen().size(), 3);
     QCOMPARE(answerer.Seen().last().Texts, QStringList({"Restored 2 savegames"}));
@@ -1214,16 +1225,7 @@ void tst_Restore::everyNameAndPathEndToEnd()
     // The restore, from the Restore button and that archive.
     {
         TDialogAnswerer answerer({"Open", "Close", "Ok"});
-        answerer.SetBeforePress([&](QWidget *shown) {
-            if (auto *files = qobject_cast<QFileDialog *>(shown)) {
-                auto *box = files->findChild<QLineEdit *>("fileNameEdit");
-                QVERIFY(box);
-                box->setText(archive);
-            } else if (qobject_cast<TFormRestore *>(shown)) {
-                QTest::mouseClick(FindControl<QPushButton>(shown, "ButtonRestoreSelected"), Qt::LeftButton);
-            }
-        });
-        QTest::mouseClick(FindControl<QPushButton>(fWindow.get(), "ButtonRestore"), Qt::LeftButton);
+        RestoreFromMainWindow(answerer, archive);
         QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
         QCOMPARE(answerer.Seen().last().Texts, QStringList({"Restored 1 savegame"}));
     }
