@@ -1,8 +1,8 @@
 #include "app/RunProgram.h"
 
-#include "app/EditionProfile.h"
-#include "forms/FormMain.h"
-#include "platform/AppContext.h"
+#include "core/EditionProfile.h"
+#include "gui/FormMain.h"
+#include "core/platform/AppContext.h"
 
 #include <QApplication>
 #include <QIcon>

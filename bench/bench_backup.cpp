@@ -7,8 +7,8 @@
 // each time and size as a ratio to zip's on the same kind (x_zip_time, x_zip_size),
 // zip having run just before in the same run.
 #include "bench/BenchMain.h"
-#include "platform/ZipArchive.h"
-#include "units/UnitBackup.h"
+#include "core/platform/ZipArchive.h"
+#include "core/UnitBackup.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

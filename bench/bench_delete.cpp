@@ -1,9 +1,9 @@
 // Deleting many checked savegames with their screenshots, into the trash and for
 // good: the trash's own cost is the ratio of the two.
-#include "app/EditionProfile.h"
+#include "core/EditionProfile.h"
 #include "bench/BenchMain.h"
-#include "forms/FormMain.h"
-#include "units/UnitOptions.h"
+#include "gui/FormMain.h"
+#include "core/UnitOptions.h"
 
 #include <QPushButton>
 #include <QTreeView>

@@ -3,7 +3,7 @@
 // the game's save folder in one of them. Run warm: the file system's caches are full
 // after the first iteration, as they are when the player starts the program again.
 #include "bench/BenchMain.h"
-#include "units/UnitSaveDetect.h"
+#include "core/UnitSaveDetect.h"
 
 #include <QFile>
 

@@ -2,7 +2,7 @@
 // names, sizes and dates: the list's own cost (sorting, pairing screenshots, dates in
 // ISO 8601, the text or JSON) is the ratio of the two. The whole program started as a
 // process adds what a script pays on top: starting it and reading the settings.
-#include "app/EditionProfile.h"
+#include "core/EditionProfile.h"
 #include "bench/BenchMain.h"
 #include "cli/CommandList.h"
 

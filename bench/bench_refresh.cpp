@@ -1,9 +1,9 @@
 // Listing the save folder against a bare scan of the same folder that reads
 // only names, sizes and dates: the list's own cost is the ratio of the two.
-#include "app/EditionProfile.h"
+#include "core/EditionProfile.h"
 #include "bench/BenchMain.h"
-#include "forms/FormMain.h"
-#include "units/UnitOptions.h"
+#include "gui/FormMain.h"
+#include "core/UnitOptions.h"
 
 #include <QTreeView>
 

@@ -1,9 +1,9 @@
 // What a player does to a long list: check everything, invert, one more click
 // with every row checked, and sort by each column.
-#include "app/EditionProfile.h"
+#include "core/EditionProfile.h"
 #include "bench/BenchMain.h"
-#include "forms/FormMain.h"
-#include "units/UnitOptions.h"
+#include "gui/FormMain.h"
+#include "core/UnitOptions.h"
 
 #include <QHeaderView>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "cli/CliArguments.h"
 
-#include "app/EditionProfile.h"
+#include "core/EditionProfile.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

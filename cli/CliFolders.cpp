@@ -1,8 +1,8 @@
 #include "cli/CliFolders.h"
 
-#include "app/EditionProfile.h"
-#include "platform/UserFolders.h"
-#include "units/UnitOptions.h"
+#include "core/EditionProfile.h"
+#include "core/platform/UserFolders.h"
+#include "core/UnitOptions.h"
 
 #include <QDir>
 #include <QFileInfo>

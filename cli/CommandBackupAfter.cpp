@@ -1,6 +1,6 @@
 #include "cli/CommandBackupAfter.h"
 
-#include "app/EditionProfile.h"
+#include "core/EditionProfile.h"
 #include "cli/CliArguments.h"
 #include "cli/CliConsole.h"
 #include "cli/CommandBackup.h"

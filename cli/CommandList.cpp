@@ -1,14 +1,14 @@
 #include "cli/CommandList.h"
 
-#include "app/EditionProfile.h"
+#include "core/EditionProfile.h"
 #include "cli/CliArguments.h"
 #include "cli/CliConsole.h"
 #include "cli/CliExitCode.h"
 #include "cli/CliFolders.h"
 #include "cli/IsoTime.h"
-#include "units/UnitSaveName.h"
-#include "units/UnitSaveScan.h"
-#include "units/UnitScreenshots.h"
+#include "core/UnitSaveName.h"
+#include "core/UnitSaveScan.h"
+#include "core/UnitScreenshots.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

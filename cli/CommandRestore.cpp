@@ -1,15 +1,15 @@
 #include "cli/CommandRestore.h"
 
-#include "app/EditionProfile.h"
+#include "core/EditionProfile.h"
 #include "cli/CliArguments.h"
 #include "cli/CliConsole.h"
 #include "cli/CliExitCode.h"
 #include "cli/CliFolders.h"
-#include "platform/AppContext.h"
-#include "platform/ZipReader.h"
-#include "units/UnitArchivedSaves.h"
-#include "units/UnitRestore.h"
-#include "units/UnitSizeText.h"
+#include "core/platform/AppContext.h"
+#include "core/platform/ZipReader.h"
+#include "core/UnitArchivedSaves.h"
+#include "core/UnitRestore.h"
+#include "core/UnitSizeText.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "cli/RunCommandLine.h"
 
-#include "app/EditionProfile.h"
+#include "core/EditionProfile.h"
 #include "cli/CliArguments.h"
 #include "cli/CliConsole.h"
 #include "cli/CliExitCode.h"
@@ -8,7 +8,7 @@
 #include "cli/CommandBackupAfter.h"
 #include "cli/CommandList.h"
 #include "cli/CommandRestore.h"
-#include "platform/AppContext.h"
+#include "core/platform/AppContext.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 // The Date column's text: every locale's text for a point in time reads back to that
 // second, and any other text is read without harm.
 #include "fuzz/FuzzCheck.h"
-#include "platform/AppContext.h"
-#include "units/UnitDateText.h"
+#include "core/platform/AppContext.h"
+#include "core/UnitDateText.h"
 
 #include <QDateTime>
 #include <QLocale>

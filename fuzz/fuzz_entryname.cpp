@@ -1,7 +1,7 @@
 // The restore's check of an archive entry's name: a name it lets through, written into
 // a folder, is a file of that very folder under that very name.
 #include "fuzz/FuzzCheck.h"
-#include "platform/ZipReader.h"
+#include "core/platform/ZipReader.h"
 
 #include <QDir>
 

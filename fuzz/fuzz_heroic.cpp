@@ -1,8 +1,8 @@
 // Heroic's GamesConfig/<game>.json: whatever the bytes, every Wine prefix read is a
 // plain absolute path, each once.
 #include "fuzz/FuzzCheck.h"
-#include "platform/HeroicGamesConfig.h"
-#include "platform/OutsideInput.h"
+#include "core/platform/HeroicGamesConfig.h"
+#include "core/platform/OutsideInput.h"
 
 #include <QSet>
 

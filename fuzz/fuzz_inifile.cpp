@@ -1,7 +1,7 @@
 // The settings file: whatever the program reads from a file, it writes back so that the
 // next start reads the very same values (the settings of one session are never lost).
 #include "fuzz/FuzzCheck.h"
-#include "platform/IniFile.h"
+#include "core/platform/IniFile.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,8 +1,8 @@
 // Steam's libraryfolders.vdf, in either layout: whatever the bytes, the reader ends,
 // and every library it gives is a plain absolute path, each once.
 #include "fuzz/FuzzCheck.h"
-#include "platform/OutsideInput.h"
-#include "platform/SteamLibraryFolders.h"
+#include "core/platform/OutsideInput.h"
+#include "core/platform/SteamLibraryFolders.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 // Screenshot pairing: the picture picked for a savegame is one of the pictures, holds the
 // savegame's name less its extension and then ".bmp", the two parts not overlapping.
 #include "fuzz/FuzzCheck.h"
-#include "units/UnitScreenshots.h"
+#include "core/UnitScreenshots.h"
 
 #include <QDir>
 #include <QString>

@@ -1,8 +1,8 @@
 // A prefix's user.reg: whatever the bytes, the Documents folder it names is looked for
 // inside the prefix's own drive C: and nowhere else.
 #include "fuzz/FuzzCheck.h"
-#include "platform/WinePrefix.h"
-#include "platform/WineRegistry.h"
+#include "core/platform/WinePrefix.h"
+#include "core/platform/WineRegistry.h"
 
 #include <QDir>
 #include <QFile>

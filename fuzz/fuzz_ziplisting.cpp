@@ -3,8 +3,8 @@
 // once (offered, paired, encrypted or left out), and no extraction writes more than
 // the entry declares.
 #include "fuzz/FuzzCheck.h"
-#include "platform/ZipReader.h"
-#include "units/UnitArchivedSaves.h"
+#include "core/platform/ZipReader.h"
+#include "core/UnitArchivedSaves.h"
 
 #include <QBuffer>
 #include <QDir>

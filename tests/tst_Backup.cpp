@@ -1,9 +1,9 @@
-#include "app/EditionProfile.h"
-#include "forms/EcranMessageProgress.h"
-#include "forms/FormMain.h"
-#include "platform/AppContext.h"
-#include "platform/DeflateWorkers.h"
-#include "platform/ZipArchive.h"
+#include "core/EditionProfile.h"
+#include "gui/EcranMessageProgress.h"
+#include "gui/FormMain.h"
+#include "core/platform/AppContext.h"
+#include "core/platform/DeflateWorkers.h"
+#include "core/platform/ZipArchive.h"
 #include "tests/support/ArchiveTools.h"
 #include "tests/support/DialogAnswerer.h"
 #include "tests/support/FileSizeLimit.h"
@@ -16,8 +16,8 @@
 #include "tests/support/WindowTools.h"
 #include "tests/support/HostTools.h"
 #include "tests/support/TrashTools.h"
-#include "units/UnitBackup.h"
-#include "units/UnitOptions.h"
+#include "core/UnitBackup.h"
+#include "core/UnitOptions.h"
 
 #include <QAccessible>
 #include <QCryptographicHash>

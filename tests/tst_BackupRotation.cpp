@@ -1,8 +1,8 @@
 // Which archives --keep-archives counts and which of them go: only this program's own
 // names, newest kept, and never the archive just written.
 
-#include "units/UnitBackup.h"
-#include "units/UnitBackupRotation.h"
+#include "core/UnitBackup.h"
+#include "core/UnitBackupRotation.h"
 
 #include <QDir>
 #include <QFile>

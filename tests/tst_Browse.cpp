@@ -1,14 +1,14 @@
-#include "app/EditionProfile.h"
-#include "forms/FormMain.h"
-#include "platform/AppContext.h"
+#include "core/EditionProfile.h"
+#include "gui/FormMain.h"
+#include "core/platform/AppContext.h"
 #include "tests/support/DialogAnswerer.h"
 #include "tests/support/FileTools.h"
 #include "tests/support/MainWindowProbe.h"
 #include "tests/support/SaveFolderBuilder.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/WindowTools.h"
-#include "units/UnitOptions.h"
-#include "units/UnitFolderChooser.h"
+#include "core/UnitOptions.h"
+#include "gui/UnitFolderChooser.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // The programs run from the command line, as a script, a timer or a game launcher runs
 // them: real processes with no display, in a throwaway home, on real folders.
 
-#include "units/UnitSaveName.h"
-#include "units/UnitSaveScan.h"
-#include "units/UnitScreenshots.h"
+#include "core/UnitSaveName.h"
+#include "core/UnitSaveScan.h"
+#include "core/UnitScreenshots.h"
 
 #include "tests/support/ArchiveTools.h"
 #include "tests/support/FileTools.h"

@@ -1,6 +1,6 @@
-#include "app/EditionProfile.h"
-#include "forms/FormMain.h"
-#include "platform/AppContext.h"
+#include "core/EditionProfile.h"
+#include "gui/FormMain.h"
+#include "core/platform/AppContext.h"
 #include "tests/support/DialogAnswerer.h"
 #include "tests/support/FileTools.h"
 #include "tests/support/MainWindowProbe.h"
@@ -9,7 +9,7 @@
 #include "tests/support/TempHome.h"
 #include "tests/support/TrashTools.h"
 #include "tests/support/WindowTools.h"
-#include "units/UnitOptions.h"
+#include "core/UnitOptions.h"
 
 #include <QAccessible>
 #include <QFile>

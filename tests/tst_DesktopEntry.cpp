@@ -1,4 +1,4 @@
-#include "app/EditionProfile.h"
+#include "core/EditionProfile.h"
 #include "app/RunProgram.h"
 #include "tests/support/FileTools.h"
 

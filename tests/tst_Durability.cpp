@@ -3,16 +3,16 @@
 // The order on the disk is read from the system calls themselves (strace): a file's
 // data and its folder must be flushed before anything that relies on them.
 
-#include "platform/AppContext.h"
-#include "platform/IniFile.h"
-#include "platform/Trash.h"
-#include "platform/ZipReader.h"
-#include "units/UnitArchivedSaves.h"
-#include "units/UnitBackup.h"
-#include "units/UnitDeleteSaves.h"
-#include "units/UnitOptions.h"
-#include "units/UnitRestore.h"
-#include "units/UnitScreenshots.h"
+#include "core/platform/AppContext.h"
+#include "core/platform/IniFile.h"
+#include "core/platform/Trash.h"
+#include "core/platform/ZipReader.h"
+#include "core/UnitArchivedSaves.h"
+#include "core/UnitBackup.h"
+#include "core/UnitDeleteSaves.h"
+#include "core/UnitOptions.h"
+#include "core/UnitRestore.h"
+#include "core/UnitScreenshots.h"
 
 #include "tests/support/ArchiveTools.h"
 #include "tests/support/FileTools.h"

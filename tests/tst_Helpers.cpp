@@ -1,12 +1,12 @@
-#include "platform/AppContext.h"
-#include "platform/DiskFlush.h"
-#include "platform/FolderFileSizes.h"
-#include "platform/FolderLock.h"
-#include "platform/LongPath.h"
-#include "units/UnitDateText.h"
-#include "units/UnitPaths.h"
-#include "units/UnitSaveName.h"
-#include "units/UnitSizeText.h"
+#include "core/platform/AppContext.h"
+#include "core/platform/DiskFlush.h"
+#include "core/platform/FolderFileSizes.h"
+#include "core/platform/FolderLock.h"
+#include "core/platform/LongPath.h"
+#include "core/UnitDateText.h"
+#include "core/UnitPaths.h"
+#include "core/UnitSaveName.h"
+#include "core/UnitSizeText.h"
 
 #include <QDir>
 #include <QFile>

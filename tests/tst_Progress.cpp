@@ -1,6 +1,6 @@
-#include "forms/EcranMessageProgress.h"
+#include "gui/EcranMessageProgress.h"
 #include "tests/support/WindowTools.h"
-#include "units/UnitDialogs.h"
+#include "gui/UnitDialogs.h"
 
 #include <QFontDatabase>
 #include <QOperatingSystemVersion>

@@ -1,9 +1,9 @@
-#include "platform/SteamLibraryFolders.h"
-#include "platform/WineRegistry.h"
+#include "core/platform/SteamLibraryFolders.h"
+#include "core/platform/WineRegistry.h"
 #include "tests/support/SaveFolderBuilder.h"
 #include "tests/support/TempHome.h"
-#include "units/UnitOptions.h"
-#include "units/UnitSaveDetect.h"
+#include "core/UnitOptions.h"
+#include "core/UnitSaveDetect.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 #include "tests/support/SaveFolderBuilder.h"
-#include "units/UnitScreenshots.h"
+#include "core/UnitScreenshots.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,13 +1,13 @@
-#include "app/EditionProfile.h"
-#include "forms/FormMain.h"
-#include "platform/AppContext.h"
+#include "core/EditionProfile.h"
+#include "gui/FormMain.h"
+#include "core/platform/AppContext.h"
 #include "tests/support/MainWindowProbe.h"
 #include "tests/support/SaveFolderBuilder.h"
 #include "tests/support/TempHome.h"
-#include "units/UnitOptions.h"
-#include "units/UnitDateText.h"
-#include "units/UnitSaveListModel.h"
-#include "units/UnitSortKeys.h"
+#include "core/UnitOptions.h"
+#include "core/UnitDateText.h"
+#include "gui/UnitSaveListModel.h"
+#include "core/UnitSortKeys.h"
 
 #include <QHeaderView>
 #include <QLabel>

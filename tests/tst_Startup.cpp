@@ -1,9 +1,9 @@
-#include "platform/AppContext.h"
+#include "core/platform/AppContext.h"
 #include "tests/support/DialogAnswerer.h"
 #include "tests/support/FileTools.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/WindowTools.h"
-#include "units/UnitDialogs.h"
+#include "gui/UnitDialogs.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "platform/TaskDialog.h"
+#include "gui/TaskDialog.h"
 #include "tests/support/DialogAnswerer.h"
-#include "units/UnitDialogs.h"
+#include "gui/UnitDialogs.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "platform/ZipLayout.h"
-#include "platform/ZipReader.h"
+#include "core/platform/ZipLayout.h"
+#include "core/platform/ZipReader.h"
 #include "tests/support/CraftedZip.h"
 
 #include <QBuffer>

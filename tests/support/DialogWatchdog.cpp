@@ -2,7 +2,7 @@
 // (none has a TDialogAnswerer up) and that stays up fails the running test with
 // its text and is closed, so a suite never waits for a click that will not come.
 
-#include "platform/TaskDialog.h"
+#include "gui/TaskDialog.h"
 #include "tests/support/DialogAnswerer.h"
 
 #include <QApplication>

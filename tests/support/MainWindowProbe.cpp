@@ -1,10 +1,10 @@
 #include "tests/support/MainWindowProbe.h"
 
-#include "app/EditionProfile.h"
-#include "forms/FormMain.h"
+#include "core/EditionProfile.h"
+#include "gui/FormMain.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/WindowTools.h"
-#include "units/UnitSaveListModel.h"
+#include "gui/UnitSaveListModel.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "tests/support/ProgressWatcher.h"
 
-#include "forms/EcranMessageProgress.h"
+#include "gui/EcranMessageProgress.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "tests/support/TempHome.h"
 
-#include "platform/AppContext.h"
+#include "core/platform/AppContext.h"
 
 #include <QDir>
 #include <QDirIterator>

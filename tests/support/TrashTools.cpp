@@ -1,6 +1,6 @@
 #include "tests/support/TrashTools.h"
 
-#include "platform/Trash.h"
+#include "core/platform/Trash.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/UnitOptions.h"
+#include "core/UnitSaveDetect.h"
+#include "core/UnitSortKeys.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// Everything in which the two programs differ. Each program's main hands its
+// profile to the main window; no other code asks which edition it is.
+struct TEditionProfile
+{
+    int Edition = 2;
+    QString ApplicationTitle; // empty: keep the platform's default from the executable's name
+    QString Caption;          // main window caption
+    QString GameName;         // "Corvane 2"
+    QString FileMask;         // savegame files in the save folder
+    QStringList Columns;      // list columns, left to right
+    int NameColumn = -1;      // column with the player-given name, -1 for none
+    int SizeColumn = 1;
+    int DateColumn = 2;
+    bool HasScreenshots = true;                 // preview, and screenshots deleted and archived with the savegame
+    QSize ClientSize;                           // window client area at start, also its minimum
+    QString TypicalSaveName;                    // the file name of a typical savegame, for the window's width
+    QString FolderLabel;                        // caption left of the folder box
+    QString MissingFolderMessage;               // shown at start when the save folder is missing
+    QString PickerTitle;                        // title of the save-folder picker
+    QString ArchivePrefix;                      // backup archive names begin with this
+    QString DesktopId;                          // the desktop entry's name less ".desktop"
+    const TSaveGameKind *SaveKind = nullptr;    // where detection looks for the save folder
+    QString TOptions::*SaveGameDir = nullptr;   // this edition's save folder setting
+    bool TOptions::*isSaveGameDetect = nullptr; // and its detect flag
+
+    // How a click on the column's header sorts its rows.
+    TSortKind SortKindOf(int column) const
+    {
+        return column == DateColumn ? skDate : (column == SizeColumn ? skSize : skText);
+    }
+};
+
+const TEditionProfile &Edition1Profile();
+const TEditionProfile &Edition2Profile();

@@ -1,0 +1,280 @@
+#include "gui/EcranRestore.h"
+#include "ui_EcranRestore.h"
+
+#include "core/EditionProfile.h"
+#include "core/platform/AppContext.h"
+#include "core/platform/BackgroundTask.h"
+#include "gui/InputBlocker.h"
+#include "gui/UnitDialogs.h"
+#include "gui/UnitProgressJob.h"
+#include "core/UnitRestore.h"
+#include "core/UnitScreenshots.h"
+#include "core/UnitDateText.h"
+#include "gui/UnitListRows.h"
+#include "gui/UnitSaveListModel.h"
+#include "gui/UnitSaveListView.h"
+#include "core/UnitSizeText.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QImage>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace {
+const int InitialColumnWidth = 50;
+// A screenshot is a few hundred KB; an entry far beyond that is no picture to show.
+const quint64 MaxPreviewBytes = 64 * 1000 * 1000;
+// The answers to the question about a newer savegame in the folder.
+const int KeepNewer = 3;
+const int ReplaceNewer = 2;
+
+QString Counted(int count, const QString &one, const QString &many)
+{
+    return QString::number(count) + u' ' + (count == 1 ? one : many);
+}
+
+// What the list leaves out, one line for each kind.
+QString LeftOutNote(const TArchivedSaves &contents)
+{
+    QStringList lines;
+    const int ignored = contents.Ignored;
+    if (ignored > 0)
+        lines
+            << (ignored == 1
+                    ? QStringLiteral("1 other entry is not a savegame of this game and is not shown")
+                    : QStringLiteral("%1 other entries are not savegames of this game and are not shown").arg(ignored));
+    const int encrypted = contents.Encrypted;
+    if (encrypted > 0)
+        lines << (encrypted == 1
+                      ? QStringLiteral("1 entry is protected by a password and is not shown")
+                      : QStringLiteral("%1 entries are protected by a password and are not shown").arg(encrypted));
+    return lines.join(u'\n');
+}
+
+QString Quoted(const QString &path)
+{
+    return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path));
+}
+} // namespace
+
+TFormRestore::TFormRestore(const TEditionProfile &profile, const QString &saveFolder, QWidget *owner)
+    : QDialog(owner)
+    , ui(std::make_unique<Ui::TFormRestore>())
+    , fProfile(profile)
+    , fSaveFolder(saveFolder)
+{
+    ui->setupUi(this);
+    if (!fProfile.HasScreenshots) {
+        delete ui->ImagePreview;
+        ui->ImagePreview = nullptr;
+    }
+    ui->LabelNoSaves->hide();
+    ui->LabelIgnored->hide();
+
+    TSaveListView *list = ui->ListViewRestore;
+    const QStringList columns = fProfile.Columns + QStringList({QStringLiteral("In save folder")});
+    QList<TSortKind> sortKinds;
+    for (int c = 0; c < columns.size(); ++c)
+        sortKinds << fProfile.SortKindOf(c);
+    list->SetColumns(columns, sortKinds);
+    const QFontMetrics header = list->header()->fontMetrics();
+    for (int c = 0; c < columns.size(); ++c)
+        list->setColumnWidth(c, std::max(InitialColumnWidth, header.horizontalAdvance(columns.at(c)) + 20));
+    // Wide enough for the list's columns beside the picture, or for the list alone.
+    resize(fProfile.HasScreenshots ? QSize(1010, 460) : QSize(660, 420));
+
+    connect(ui->ButtonRestoreSelected, &QPushButton::clicked, this, &TFormRestore::ButtonRestoreSelectedClick);
+    connect(ui->ButtonClose, &QPushButton::clicked, this, &TFormRestore::reject);
+    connect(list->header(), &QHeaderView::sectionClicked, this, &TFormRestore::ListViewRestoreColumnClick);
+    connect(list->Model(), &TSaveListModel::MarkChanged, this, &TFormRestore::ListViewRestoreItemChecked);
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TFormRestore::ListViewRestoreSelectItem);
+}
+
+TFormRestore::~TFormRestore() = default;
+
+bool TFormRestore::Open(const QString &archivePath)
+{
+    fArchivePath = archivePath;
+    if (fSaveFolder.isEmpty() || !QFileInfo(fSaveFolder).isDir()) {
+        ShowError(fProfile.MissingFolderMessage);
+        return false;
+    }
+    if (!fArchive.Open(archivePath)) {
+        ShowError(QStringLiteral("Unable to read the backup archive %1\n\n%2")
+                      .arg(QDir::toNativeSeparators(archivePath), fArchive.ErrorText()));
+        return false;
+    }
+    fContents = ArchivedSavesOf(fArchive.Entries(), fProfile.FileMask, fProfile.HasScreenshots);
+    // Nothing offered because nothing could be read: said at once, not at the restore.
+    if (fContents.Saves.isEmpty() && fContents.Encrypted > 0) {
+        ShowError(QStringLiteral("%1 is protected by a password; this program restores only archives without one")
+                      .arg(Quoted(archivePath)));
+        return false;
+    }
+    ui->LabelNoSaves->setText(
+        QStringLiteral("%1 holds no savegames of %2").arg(Quoted(archivePath), fProfile.GameName));
+    ui->LabelNoSaves->setVisible(fContents.Saves.isEmpty());
+    ui->LabelIgnored->setText(LeftOutNote(fContents));
+    ui->LabelIgnored->setVisible(!ui->LabelIgnored->text().isEmpty());
+    RefreshRestoreList();
+    FitToColumns();
+    TSaveListView *list = ui->ListViewRestore;
+    if (list->Model()->rowCount() > 0)
+        list->setCurrentIndex(list->Model()->index(0, 0));
+    else
+        ListViewRestoreSelectItem(); // the preview shows that there is none
+    return true;
+}
+
+void TFormRestore::FitToColumns()
+{
+    // Every column in sight beside the picture, as far as the screen allows.
+    const TSaveListView *list = ui->ListViewRestore;
+    int columns = 0;
+    for (int c = 0; c < list->Model()->columnCount(); ++c)
+        columns += list->columnWidth(c);
+    const QMargins margins = layout()->contentsMargins();
+    int wanted = margins.left() + margins.right() + columns + 2 * list->frameWidth() +
+                 list->verticalScrollBar()->sizeHint().width();
+    if (ui->ImagePreview)
+        wanted += std::max(0, ui->LayoutMiddle->spacing()) + ui->ImagePreview->maximumWidth();
+    const int room = screen() ? screen()->availableGeometry().width() : wanted;
+    resize(std::clamp(wanted, width(), std::max(width(), room)), height());
+}
+
+void TFormRestore::RefreshRestoreList()
+{
+    const qsizetype count = fContents.Saves.size();
+    fStatus = QList<TFolderStatus>(count, fsAbsent);
+    fSeen = QList<TFolderFile>(count);
+    {
+        // Comparing reads each savegame of the folder that has an archived twin of its size.
+        const TInputBlocker blockThis(this), blockOwner(parentWidget());
+        RunInBackground(
+            [this, count](const TStepReport &report) {
+                for (qsizetype i = 0; i < count; ++i) {
+                    fStatus[i] = CompareWithFolder(fContents.Saves.at(i).Save, fSaveFolder, &fSeen[i]);
+                    report(int(i + 1));
+                }
+                return true;
+            },
+            {});
+    }
+
+    TSaveListView *list = ui->ListViewRestore;
+    const QModelIndexList selected = list->selectionModel()->selectedIndexes();
+    const int selectedSave = selected.isEmpty() ? -1 : SaveIndexOf(selected.first().row());
+    const TDateTimeFormat dateFormat = DateTimeFormat(AppLocale());
+    QList<TSaveRow> rows;
+    for (int row = 0; row < int(count); ++row) {
+        const TZipEntry &save = fContents.Saves.at(row).Save;
+        TSaveRow item =
+            SaveRowOf(save.Name, fProfile.NameColumn >= 0, save.Size, save.Modified.toLocalTime(), dateFormat);
+        item.Cells << FolderStatusText(fStatus.at(row));
+        item.Tag = row;
+        // This very file is there already: nothing to restore.
+        item.Checkable = fStatus.at(row) != fsSame;
+        const bool checked = fStatus.at(row) == fsAbsent || fStatus.at(row) == fsOlder;
+        item.Mark = checked ? Qt::Checked : Qt::Unchecked;
+        rows.append(std::move(item));
+    }
+    list->SetRows(std::move(rows));
+    list->WidenColumns(false);
+    if (selectedSave >= 0)
+        list->setCurrentIndex(list->Model()->index(selectedSave, 0));
+    ListViewRestoreItemChecked();
+}
+
+int TFormRestore::SaveIndexOf(int row) const
+{
+    return row >= 0 ? ui->ListViewRestore->Model()->Row(row).Tag : -1;
+}
+
+void TFormRestore::ListViewRestoreItemChecked()
+{
+    ui->ButtonRestoreSelected->setEnabled(!ui->ListViewRestore->Model()->CheckedRows().isEmpty());
+}
+
+void TFormRestore::ListViewRestoreSelectItem()
+{
+    if (!ui->ImagePreview)
+        return;
+    const QModelIndexList cells = ui->ListViewRestore->selectionModel()->selectedIndexes();
+    const int save = cells.isEmpty() ? -1 : SaveIndexOf(cells.first().row());
+    QImage picture;
+    if (save >= 0 && fContents.Saves.at(save).Screenshot) {
+        const TZipEntry &screenshot = *fContents.Saves.at(save).Screenshot;
+        QBuffer bytes;
+        bytes.open(QIODevice::WriteOnly);
+        // A picture that cannot be read from the archive shows as none.
+        if (screenshot.Size <= MaxPreviewBytes && fArchive.Extract(screenshot, bytes))
+            picture.loadFromData(bytes.data());
+    }
+    if (picture.isNull())
+        picture.load(NoPreviewFile());
+    ui->ImagePreview->setPixmap(QPixmap::fromImage(picture));
+}
+
+void TFormRestore::ListViewRestoreColumnClick(int column)
+{
+    ui->ListViewRestore->Model()->SortSaveList(column);
+}
+
+QList<TRestoreItem> TFormRestore::ChosenItems() const
+{
+    QList<TRestoreItem> items;
+    for (const int row : ui->ListViewRestore->Model()->CheckedRows()) {
+        const int save = SaveIndexOf(row);
+        if (fStatus.at(save) == fsNewer) {
+            // Never over a newer savegame unasked; keeping it is the safe answer.
+            const QString question = QStringLiteral("The savegame %1 in the save folder is newer than the one in the "
+                                                    "backup. Replace it?")
+                                         .arg(fContents.Saves.at(save).Save.Name);
+            const TTaskButtonList buttons{{"Keep the newer one", KeepNewer}, {"Replace", ReplaceNewer}};
+            if (ShowTaskDialog("Confirmation", QString(), question, TTaskDialogIcon::tiQuestion, buttons, QString(),
+                               KeepNewer) != ReplaceNewer)
+                continue;
+        }
+        items.append({fContents.Saves.at(save), fSeen.at(save)});
+    }
+    return items;
+}
+
+void TFormRestore::ButtonRestoreSelectedClick()
+{
+    const QList<TRestoreItem> items = ChosenItems();
+    if (items.isEmpty())
+        return;
+    if (!QFileInfo(fSaveFolder).isDir()) {
+        ShowError(fProfile.MissingFolderMessage);
+        return;
+    }
+    const quint64 needed = RestoreSize(items);
+    const qint64 available = FreeDiskSpace(fSaveFolder);
+    if (available >= 0 && needed > quint64(available)) {
+        ShowError(QStringLiteral("Not enough free space to restore the selected savegames: they need %1, and the "
+                                 "disk of the save folder has %2 free. Nothing was restored.")
+                      .arg(FormatSize(qint64(needed), 1), FormatSize(available, 1)));
+        return;
+    }
+
+    TRestoreJob job(fArchivePath, fSaveFolder, items, fProfile.HasScreenshots, fProfile.FileMask);
+    RunWithProgress(this, int(items.size()), [&job](const TStepReport &report) { return job.Run(report); });
+    if (job.Restored() > 0)
+        emit SavesRestored();
+    RefreshRestoreList();
+
+    const QString restored = QStringLiteral("Restored ") + Counted(job.Restored(), "savegame", "savegames");
+    if (job.Failures().isEmpty()) {
+        ShowInformation(restored);
+        return;
+    }
+    const int failed = int(job.Failures().size());
+    ShowWarning((job.Restored() > 0 ? restored + QStringLiteral(".\n\n") : QString()) +
+                QStringLiteral("Unable to restore ") + Counted(failed, "savegame:", "savegames:") + u'\n' +
+                job.Failures().join(u'\n'));
+}

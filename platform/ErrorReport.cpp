@@ -1,9 +1,0 @@
-#include "platform/ErrorReport.h"
-
-#include <QApplication>
-#include <QMessageBox>
-
-void ReportPlatformError(QWidget *parent, const QString &text)
-{
-    QMessageBox::critical(parent, QApplication::applicationDisplayName(), text);
-}
