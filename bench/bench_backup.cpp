@@ -8,7 +8,7 @@
 // zip having run just before in the same run.
 #include "bench/BenchMain.h"
 #include "core/platform/ZipArchive.h"
-#include "core/UnitBackup.h"
+#include "core/jobs/BackupJob.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

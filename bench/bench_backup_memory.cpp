@@ -7,7 +7,7 @@
 //       backs up every savegame of the folder into the archive, as the program does
 //       (on one worker per core unless WORKERS is given), and prints time and peak memory.
 #include "tests/support/SaveFolderBuilder.h"
-#include "core/UnitBackup.h"
+#include "core/jobs/BackupJob.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/jobs/JobProgress.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -15,7 +17,7 @@ QString TextField(const QString &text);
 
 // Progress of a long step, shown on standard error only when that is a terminal, in
 // one line that is rewritten in place and ended by the destructor.
-class TProgressLine
+class TProgressLine final : public TJobProgress
 {
 public:
     TProgressLine(const QString &what, int total);
@@ -25,6 +27,7 @@ public:
 
     // Called from any thread, one call at a time.
     void Show(int done);
+    void Step(int current, int, const QString &) override { Show(current); }
 
 private:
     QByteArray fWhat;

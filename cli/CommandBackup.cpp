@@ -6,10 +6,7 @@
 #include "cli/CliExitCode.h"
 #include "cli/CliFolders.h"
 #include "core/platform/AppContext.h"
-#include "core/platform/Trash.h"
-#include "core/UnitBackup.h"
-#include "core/UnitBackupRotation.h"
-#include "core/UnitDeleteSaves.h"
+#include "core/jobs/BackupJob.h"
 #include "core/UnitOptions.h"
 #include "core/UnitPaths.h"
 #include "core/UnitSaveScan.h"
@@ -47,18 +44,18 @@ QString NewArchivePath(const QString &folder, const QString &prefix)
     return QString();
 }
 
-// Moves this edition's archives beyond the newest keep to the trash; false when one stayed.
-bool TrashOldArchives(const QString &folder, const QString &prefix, int keep, const QString &written)
+// Moves this edition's archives beyond the newest keep to the trash, saying so for each;
+// false when one stayed.
+bool TrashOldArchivesSaying(const QString &folder, const QString &prefix, int keep, const QString &written)
 {
     bool all = true;
-    for (const QString &archive : ArchivesBeyondNewest(folder, prefix, keep, written)) {
-        QString error;
-        if (MoveToTrash(archive, &error)) {
+    for (const TSaveOutcome &old : TrashOldArchives(folder, prefix, keep, written)) {
+        if (old.Done) {
             PrintMessage(
-                QStringLiteral("Moved the old archive %1 to the trash").arg(QDir::toNativeSeparators(archive)));
+                QStringLiteral("Moved the old archive %1 to the trash").arg(QDir::toNativeSeparators(old.Name)));
         } else {
             PrintMessage(QStringLiteral("Cannot move the old archive %1 to the trash, so it stays: %2")
-                             .arg(QDir::toNativeSeparators(archive), error));
+                             .arg(QDir::toNativeSeparators(old.Name), old.Reason));
             all = false;
         }
     }
@@ -75,11 +72,9 @@ TCliBackupResult BackUpSaveFolder(const TEditionProfile &profile, const TCliRequ
         !FindBackupFolder(request.BackupTo, &backupFolder, &error))
         return Failed(ecBadInput, error);
 
-    QStringList names;
     quint64 total = 0;
-    for (const TSaveEntry &entry : ScanSaveFolder(folder, profile.FileMask, &total))
-        names << entry.FileName;
-    if (names.isEmpty()) {
+    const QList<TSaveEntry> entries = ScanSaveFolder(folder, profile.FileMask, &total);
+    if (entries.isEmpty()) {
         // Nothing to keep: no empty archive, and no old one goes for it.
         PrintMessage(QStringLiteral("No savegames in %1: nothing to back up").arg(QDir::toNativeSeparators(folder)));
         return {};
@@ -90,31 +85,33 @@ TCliBackupResult BackUpSaveFolder(const TEditionProfile &profile, const TCliRequ
             ecFailed,
             QStringLiteral("Cannot find a free archive name in %1").arg(QDir::toNativeSeparators(backupFolder)));
 
-    const QList<TBackupItem> items = SaveGameFilesOf(folder, names, profile.HasScreenshots, profile.FileMask);
-    TBackupJob job(archive, items);
+    TBackupJob job(
+        {{folder, entries, profile.HasScreenshots, profile.FileMask}, archive, remove, AppOptions.isUsingTrash});
     bool written = false;
     {
-        TProgressLine progress(QStringLiteral("Backing up savegames:"), int(items.size()));
-        written = job.Run([&progress](int done) { progress.Show(done); });
+        TProgressLine progress(QStringLiteral("Backing up savegames:"), int(entries.size()));
+        written = job.Run(&progress);
     }
     if (!written)
         return Failed(ecFailed, QStringLiteral("Backup failed, nothing was removed: %1").arg(job.Error()));
     PrintResult(QDir::toNativeSeparators(archive));
     PrintMessage(QStringLiteral("Backed up %1 (%2) into %3")
-                     .arg(Counted(items.size(), QStringLiteral("savegame"), QStringLiteral("savegames")),
+                     .arg(Counted(job.SaveCount(), QStringLiteral("savegame"), QStringLiteral("savegames")),
                           FormatSize(qint64(total), 1), QDir::toNativeSeparators(archive)));
 
     TCliBackupResult result;
     if (remove) {
         // Exactly the files the archive holds, as the window removes them after its backup.
         QStringList kept;
-        RemoveSaveGameFiles(items, [&kept](const QString &save, const QString &reason) {
-            PrintMessage(QStringLiteral("Unable to delete savegame %1: %2").arg(save, reason));
-            kept << save;
-        });
+        for (const TSaveOutcome &removal : job.Removals()) {
+            if (removal.Done)
+                continue;
+            PrintMessage(QStringLiteral("Unable to delete savegame %1: %2").arg(removal.Name, removal.Reason));
+            kept << removal.Name;
+        }
         const QString where = AppOptions.isUsingTrash ? QStringLiteral("to the trash") : QStringLiteral("for good");
         PrintMessage(QStringLiteral("Removed %1 %2")
-                         .arg(Counted(items.size() - kept.size(), QStringLiteral("archived savegame"),
+                         .arg(Counted(job.Removals().size() - kept.size(), QStringLiteral("archived savegame"),
                                       QStringLiteral("archived savegames")),
                               where));
         if (!kept.isEmpty())
@@ -124,7 +121,7 @@ TCliBackupResult BackUpSaveFolder(const TEditionProfile &profile, const TCliRequ
                                          kept.join(QStringLiteral(", ")))};
     }
     if (request.KeepArchives > 0 &&
-        !TrashOldArchives(backupFolder, profile.ArchivePrefix, request.KeepArchives, archive))
+        !TrashOldArchivesSaying(backupFolder, profile.ArchivePrefix, request.KeepArchives, archive))
         result = {ecFailed, QStringLiteral("Some old archives could not be moved to the trash")};
     return result;
 }

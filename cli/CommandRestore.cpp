@@ -8,12 +8,12 @@
 #include "core/platform/AppContext.h"
 #include "core/platform/ZipReader.h"
 #include "core/UnitArchivedSaves.h"
-#include "core/UnitRestore.h"
+#include "core/jobs/RestoreJob.h"
 #include "core/UnitSizeText.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
+#include <QHash>
 
 namespace {
 // The restore window leaves an absent status blank; a line here says it.
@@ -68,18 +68,16 @@ int RunRestoreCommand(const TEditionProfile &profile, const TCliRequest &request
     }
 
     // The window's starting marks: missing and older ones; a newer one only when asked.
+    const QList<TRestoreCandidate> candidates = CompareWithFolder(contents.Saves, folder);
     QList<TRestoreItem> items;
-    QList<TFolderStatus> statuses;
-    for (const TArchivedSave &save : contents.Saves) {
-        TFolderFile seen;
-        const TFolderStatus status = CompareWithFolder(save.Save, folder, &seen);
-        statuses << status;
+    for (const TRestoreCandidate &candidate : candidates) {
+        const TFolderStatus status = candidate.Status;
         if (status == fsAbsent || status == fsOlder || (status == fsNewer && request.ReplaceNewer))
-            items.append({save, seen});
+            items.append({candidate.Save, candidate.Seen});
     }
 
-    const auto planned = [&](qsizetype i) {
-        switch (statuses.at(i)) {
+    const auto planned = [&](const TRestoreCandidate &candidate) {
+        switch (candidate.Status) {
         case fsSame:
             return QStringLiteral("same");
         case fsNewer:
@@ -88,60 +86,54 @@ int RunRestoreCommand(const TEditionProfile &profile, const TCliRequest &request
             return QStringLiteral("restore");
         }
     };
+    const auto printPlan = [&] {
+        for (const TRestoreCandidate &candidate : candidates)
+            PrintLine(planned(candidate), candidate.Save.Save.Name, candidate.Status);
+    };
     if (request.DryRun) {
-        for (qsizetype i = 0; i < contents.Saves.size(); ++i)
-            PrintLine(planned(i), contents.Saves.at(i).Save.Name, statuses.at(i));
+        printPlan();
         PrintMessage(QStringLiteral("Dry run: %1 would be restored into %2; nothing was written")
                          .arg(Counted(items.size(), QStringLiteral("savegame"), QStringLiteral("savegames")),
                               QDir::toNativeSeparators(folder)));
         return ecDone;
     }
     if (items.isEmpty()) {
-        for (qsizetype i = 0; i < contents.Saves.size(); ++i)
-            PrintLine(planned(i), contents.Saves.at(i).Save.Name, statuses.at(i));
+        printPlan();
         PrintMessage(QStringLiteral("Nothing to restore"));
         return ecDone;
     }
 
-    const quint64 needed = RestoreSize(items);
-    const qint64 available = FreeDiskSpace(folder);
-    if (available >= 0 && needed > quint64(available)) {
-        PrintMessage(
-            QStringLiteral("Not enough free space in %1: the savegames need %2, the disk has %3 free. "
-                           "Nothing was restored.")
-                .arg(QDir::toNativeSeparators(folder), FormatSize(qint64(needed), 1), FormatSize(available, 1)));
+    if (const TRestoreSpace space = CheckRestoreSpace(items, folder); !space.Enough) {
+        PrintMessage(QStringLiteral("Not enough free space in %1: the savegames need %2, the disk has %3 free. "
+                                    "Nothing was restored.")
+                         .arg(QDir::toNativeSeparators(folder), FormatSize(qint64(space.Needed), 1),
+                              FormatSize(space.Available, 1)));
         return ecFailed;
     }
 
     TRestoreJob job(archive, folder, items, profile.HasScreenshots, profile.FileMask);
     {
         TProgressLine progress(QStringLiteral("Restoring savegames:"), int(items.size()));
-        job.Run([&progress](int done) { progress.Show(done); });
+        job.Run(&progress);
     }
-    // The job names each savegame that failed, "<name>: <reason>", in the items' order.
-    QSet<QString> failed;
-    const QStringList &failures = job.Failures();
-    qsizetype next = 0;
-    for (const TRestoreItem &item : std::as_const(items)) {
-        const QString name = item.Save.Save.Name;
-        if (next < failures.size() && failures.at(next).startsWith(name + QStringLiteral(": "))) {
-            failed.insert(name);
-            ++next;
-        }
+    // The job's outcomes come in the items' order, which is the candidates' order.
+    QHash<QString, TSaveOutcome> outcomes;
+    for (const TSaveOutcome &outcome : job.Outcomes()) {
+        outcomes.insert(outcome.Name, outcome);
+        if (!outcome.Done)
+            PrintMessage(QStringLiteral("Unable to restore %1: %2").arg(outcome.Name, outcome.Reason));
     }
-    for (const QString &failure : failures)
-        PrintMessage(QStringLiteral("Unable to restore %1").arg(failure));
-    for (qsizetype i = 0; i < contents.Saves.size(); ++i) {
-        const QString name = contents.Saves.at(i).Save.Name;
-        QString action = planned(i);
+    for (const TRestoreCandidate &candidate : candidates) {
+        const QString name = candidate.Save.Save.Name;
+        QString action = planned(candidate);
         if (action == QLatin1String("restore"))
-            action = failed.contains(name) ? QStringLiteral("failed") : QStringLiteral("restored");
+            action = outcomes.value(name).Done ? QStringLiteral("restored") : QStringLiteral("failed");
         else if (action == QLatin1String("keep"))
             action = QStringLiteral("kept");
-        PrintLine(action, name, statuses.at(i));
+        PrintLine(action, name, candidate.Status);
     }
     PrintMessage(QStringLiteral("Restored %1 into %2")
                      .arg(Counted(job.Restored(), QStringLiteral("savegame"), QStringLiteral("savegames")),
                           QDir::toNativeSeparators(folder)));
-    return job.Failures().isEmpty() ? ecDone : ecFailed;
+    return job.Restored() == items.size() ? ecDone : ecFailed;
 }

@@ -40,6 +40,17 @@ void TFormEcrMesProgress::StepIt()
     ProgressBar1->setValue(std::min(ProgressBar1->value() + 1, ProgressBar1->maximum()));
 }
 
+void TFormEcrMesProgress::FollowJob(int steps)
+{
+    ProgressBar1->setRange(0, steps);
+    ButtonCancel->setEnabled(false);
+}
+
+void TFormEcrMesProgress::ShowStep(int done)
+{
+    ProgressBar1->setValue(done);
+}
+
 void TFormEcrMesProgress::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);

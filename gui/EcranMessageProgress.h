@@ -32,6 +32,10 @@ public:
 
     // Advances the bar by its step of one.
     void StepIt();
+    // Follows a job that cannot stop half-way: a bar of that many steps, no Cancel.
+    void FollowJob(int steps);
+    // The job's count of steps done.
+    void ShowStep(int done);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -7,7 +7,7 @@
 #include "gui/InputBlocker.h"
 #include "gui/UnitDialogs.h"
 #include "gui/UnitProgressJob.h"
-#include "core/UnitRestore.h"
+#include "core/jobs/RestoreJob.h"
 #include "core/UnitScreenshots.h"
 #include "core/UnitDateText.h"
 #include "gui/UnitListRows.h"
@@ -149,17 +149,12 @@ void TFormRestore::FitToColumns()
 void TFormRestore::RefreshRestoreList()
 {
     const qsizetype count = fContents.Saves.size();
-    fStatus = QList<TFolderStatus>(count, fsAbsent);
-    fSeen = QList<TFolderFile>(count);
     {
         // Comparing reads each savegame of the folder that has an archived twin of its size.
         const TInputBlocker blockThis(this), blockOwner(parentWidget());
         RunInBackground(
-            [this, count](const TStepReport &report) {
-                for (qsizetype i = 0; i < count; ++i) {
-                    fStatus[i] = CompareWithFolder(fContents.Saves.at(i).Save, fSaveFolder, &fSeen[i]);
-                    report(int(i + 1));
-                }
+            [this](const TStepReport &report) {
+                fCandidates = CompareWithFolder(fContents.Saves, fSaveFolder, report);
                 return true;
             },
             {});
@@ -172,13 +167,14 @@ void TFormRestore::RefreshRestoreList()
     QList<TSaveRow> rows;
     for (int row = 0; row < int(count); ++row) {
         const TZipEntry &save = fContents.Saves.at(row).Save;
+        const TFolderStatus status = fCandidates.at(row).Status;
         TSaveRow item =
             SaveRowOf(save.Name, fProfile.NameColumn >= 0, save.Size, save.Modified.toLocalTime(), dateFormat);
-        item.Cells << FolderStatusText(fStatus.at(row));
+        item.Cells << FolderStatusText(status);
         item.Tag = row;
         // This very file is there already: nothing to restore.
-        item.Checkable = fStatus.at(row) != fsSame;
-        const bool checked = fStatus.at(row) == fsAbsent || fStatus.at(row) == fsOlder;
+        item.Checkable = status != fsSame;
+        const bool checked = status == fsAbsent || status == fsOlder;
         item.Mark = checked ? Qt::Checked : Qt::Unchecked;
         rows.append(std::move(item));
     }
@@ -229,17 +225,18 @@ QList<TRestoreItem> TFormRestore::ChosenItems() const
     QList<TRestoreItem> items;
     for (const int row : ui->ListViewRestore->Model()->CheckedRows()) {
         const int save = SaveIndexOf(row);
-        if (fStatus.at(save) == fsNewer) {
+        const TRestoreCandidate &candidate = fCandidates.at(save);
+        if (candidate.Status == fsNewer) {
             // Never over a newer savegame unasked; keeping it is the safe answer.
             const QString question = QStringLiteral("The savegame %1 in the save folder is newer than the one in the "
                                                     "backup. Replace it?")
-                                         .arg(fContents.Saves.at(save).Save.Name);
+                                         .arg(candidate.Save.Save.Name);
             const TTaskButtonList buttons{{"Keep the newer one", KeepNewer}, {"Replace", ReplaceNewer}};
             if (ShowTaskDialog("Confirmation", QString(), question, TTaskDialogIcon::tiQuestion, buttons, QString(),
                                KeepNewer) != ReplaceNewer)
                 continue;
         }
-        items.append({fContents.Saves.at(save), fSeen.at(save)});
+        items.append({candidate.Save, candidate.Seen});
     }
     return items;
 }
@@ -253,28 +250,29 @@ void TFormRestore::ButtonRestoreSelectedClick()
         ShowError(fProfile.MissingFolderMessage);
         return;
     }
-    const quint64 needed = RestoreSize(items);
-    const qint64 available = FreeDiskSpace(fSaveFolder);
-    if (available >= 0 && needed > quint64(available)) {
+    if (const TRestoreSpace space = CheckRestoreSpace(items, fSaveFolder); !space.Enough) {
         ShowError(QStringLiteral("Not enough free space to restore the selected savegames: they need %1, and the "
                                  "disk of the save folder has %2 free. Nothing was restored.")
-                      .arg(FormatSize(qint64(needed), 1), FormatSize(available, 1)));
+                      .arg(FormatSize(qint64(space.Needed), 1), FormatSize(space.Available, 1)));
         return;
     }
 
     TRestoreJob job(fArchivePath, fSaveFolder, items, fProfile.HasScreenshots, fProfile.FileMask);
-    RunWithProgress(this, int(items.size()), [&job](const TStepReport &report) { return job.Run(report); });
+    RunWithProgress(this, int(items.size()), [&job](TJobProgress &progress) { return job.Run(&progress); });
     if (job.Restored() > 0)
         emit SavesRestored();
     RefreshRestoreList();
 
     const QString restored = QStringLiteral("Restored ") + Counted(job.Restored(), "savegame", "savegames");
-    if (job.Failures().isEmpty()) {
+    QStringList failures;
+    for (const TSaveOutcome &outcome : job.Outcomes())
+        if (!outcome.Done)
+            failures << outcome.Name + QStringLiteral(": ") + outcome.Reason;
+    if (failures.isEmpty()) {
         ShowInformation(restored);
         return;
     }
-    const int failed = int(job.Failures().size());
     ShowWarning((job.Restored() > 0 ? restored + QStringLiteral(".\n\n") : QString()) +
-                QStringLiteral("Unable to restore ") + Counted(failed, "savegame:", "savegames:") + u'\n' +
-                job.Failures().join(u'\n'));
+                QStringLiteral("Unable to restore ") + Counted(int(failures.size()), "savegame:", "savegames:") +
+                u'\n' + failures.join(u'\n'));
 }

@@ -2,6 +2,7 @@
 
 #include "core/platform/ZipReader.h"
 #include "core/UnitArchivedSaves.h"
+#include "core/jobs/RestoreJob.h"
 
 #include <QDialog>
 
@@ -56,6 +57,5 @@ private:
     QString fArchivePath;
     TZipReader fArchive; // kept open for the previews
     TArchivedSaves fContents;
-    QList<TFolderStatus> fStatus; // per savegame of fContents
-    QList<TFolderFile> fSeen;
+    QList<TRestoreCandidate> fCandidates; // per savegame of fContents
 };

@@ -8,10 +8,10 @@
 #include "core/platform/FolderFileSizes.h"
 #include "gui/InputBlocker.h"
 #include "core/platform/RegularFile.h"
-#include "core/UnitBackup.h"
-#include "core/UnitRestore.h"
+#include "core/jobs/BackupJob.h"
+#include "core/jobs/RestoreJob.h"
 #include "core/UnitSaveScan.h"
-#include "core/UnitDeleteSaves.h"
+#include "core/jobs/DeleteJob.h"
 #include "gui/UnitDialogs.h"
 #include "gui/UnitFormScale.h"
 #include "core/UnitOptions.h"
@@ -340,6 +340,14 @@ QStringList TEcranMain::CheckedSaveNames() const
     return names;
 }
 
+TSaveSet TEcranMain::CheckedSaves() const
+{
+    TSaveSet saves{fListedFolder, {}, fProfile.HasScreenshots, fProfile.FileMask};
+    for (const QString &name : CheckedSaveNames())
+        saves.Saves.append({name, 0, {}});
+    return saves;
+}
+
 QString TEcranMain::FindScreenshot(const QString &saveName) const
 {
     return FindScreenshotIn(fListedFolder, saveName, fProfile.FileMask);
@@ -380,8 +388,10 @@ void TEcranMain::DeleteCheckedSaves()
     }
     {
         const TInputBlocker blocker(this);
-        RemoveSaveGames(fListedFolder, CheckedSaveNames(), fProfile.HasScreenshots, fProfile.FileMask,
-                        [this](const QString &name, const QString &reason) { WarnNotRemoved(name, reason); });
+        DeleteSaveGames(CheckedSaves(), AppOptions.isUsingTrash, [this](const TSaveOutcome &outcome) {
+            if (!outcome.Done)
+                WarnNotRemoved(outcome.Name, outcome.Reason);
+        });
     }
     RefreshSaveList();
 }
@@ -407,27 +417,24 @@ void TEcranMain::ButtonBackupClick()
             return;
     }
 
-    const QList<TBackupItem> items =
-        SaveGameFilesOf(fListedFolder, CheckedSaveNames(), fProfile.HasScreenshots, fProfile.FileMask);
-    bool removed = false;
-    TBackupJob job(path, items);
+    const TSaveSet saves = CheckedSaves();
+    const bool removing = !AppOptions.isBackupNonDelete;
+    TBackupJob job({saves, path, removing, AppOptions.isUsingTrash});
     const bool succeeded = RunWithProgress(
-        this, int(items.size()), [&job](const TStepReport &report) { return job.Run(report); },
-        [&](bool written) {
-            // Only an archive that was written, closed and read back lets the savegames go, and
-            // exactly the files it holds: nothing is looked up again in the folder.
-            removed = written && !AppOptions.isBackupNonDelete;
-            if (removed)
-                RemoveSaveGameFiles(
-                    items, [this](const QString &save, const QString &reason) { WarnNotRemoved(save, reason); });
+        this, int(saves.Saves.size()), [&job](TJobProgress &progress) { return job.Run(&progress); },
+        [&job, this](bool) {
+            // Only an archive that was written, closed and read back let the savegames go,
+            // and exactly the files it holds; each that stayed is named while the window is busy.
+            for (const TSaveOutcome &removal : job.Removals())
+                if (!removal.Done)
+                    WarnNotRemoved(removal.Name, removal.Reason);
         });
-    const QString error = job.Error();
-    if (removed)
+    if (succeeded && removing)
         RefreshSaveList();
     if (succeeded) {
         ShowInformation("Backup successful");
     } else {
-        ReportPlatformError(this, error);
+        ReportPlatformError(this, job.Error());
         ShowError("Unable to create backup of savegames");
     }
 }

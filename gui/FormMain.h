@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EditionProfile.h"
+#include "core/jobs/SaveSet.h"
 
 #include <QWidget>
 
@@ -57,6 +58,8 @@ private:
     void UpdateSelectedSize();
     // The captions of the checked rows, in list order.
     QStringList CheckedSaveNames() const;
+    // The checked savegames of the listed folder, in list order, as the jobs take them.
+    TSaveSet CheckedSaves() const;
     // The file name of the savegame's screenshot, empty when it has none.
     QString FindScreenshot(const QString &saveName) const;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/platform/BackgroundTask.h"
+#include "core/jobs/JobProgress.h"
 
 #include <functional>
 
@@ -10,6 +10,6 @@ class QWidget;
 // owns it) take no input, the progress window shows over them with one step per unit
 // of work, and the work runs on a worker thread while the windows repaint. afterwards
 // runs with the work's result while the windows are still busy and the progress window
-// still up (the backup removes the archived savegames there). Returns the work's result.
-bool RunWithProgress(QWidget *window, int steps, const std::function<bool(const TStepReport &)> &work,
+// still up. Returns the work's result.
+bool RunWithProgress(QWidget *window, int steps, const std::function<bool(TJobProgress &)> &work,
                      const std::function<void(bool)> &afterwards = {});

@@ -16,7 +16,7 @@
 #include "tests/support/WindowTools.h"
 #include "tests/support/HostTools.h"
 #include "tests/support/TrashTools.h"
-#include "core/UnitBackup.h"
+#include "core/jobs/BackupJob.h"
 #include "core/UnitOptions.h"
 
 #include <QAccessible>
@@ -716,11 +716,12 @@ void tst_Backup::changedWhileArchived()
     const QList<TBackupItem> items = {{"a.sav", {fSaves->Path("a.bmp"), fSaves->Path("a.sav")}}, {"big.sav", {big}}};
     TBackupJob job(archive, items);
     bool truncated = false;
-    const bool written = job.Run([&](int done) {
+    TProgressCallback truncate([&](int done) {
         if (truncated || (!atStart && done < int(items.size())))
             return;
         truncated = QFile::resize(big, 1000);
     });
+    const bool written = job.Run(&truncate);
     QVERIFY(truncated);
     QVERIFY2(!written, "the backup reported success");
     QVERIFY2(job.Error().contains("big.sav"), qPrintable(job.Error()));
@@ -1080,12 +1081,13 @@ void tst_Backup::failedRestoreKeepsTheCopy()
 
     TBackupJob job(archive, {{"a.sav", {fSaves->Path("a.sav")}}});
     bool blocked = false;
-    const bool written = job.Run([&](int done) {
+    TProgressCallback block([&](int done) {
         if (blocked || done < 1)
             return;
         QFile::remove(archive);
         blocked = QDir().mkpath(archive) && TSaveFolderBuilder(archive).AddFile("inside.txt", 10).size() > 0;
     });
+    const bool written = job.Run(&block);
     QVERIFY(blocked);
     QVERIFY2(!written, "the backup reported success");
     QStringList copies = QDir(fBackups).entryList({'.' + Archive2 + ".*.writing"}, QDir::Files | QDir::Hidden);

@@ -1,7 +1,7 @@
 // Which archives --keep-archives counts and which of them go: only this program's own
 // names, newest kept, and never the archive just written.
 
-#include "core/UnitBackup.h"
+#include "core/jobs/BackupJob.h"
 #include "core/UnitBackupRotation.h"
 
 #include <QDir>

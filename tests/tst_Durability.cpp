@@ -5,13 +5,13 @@
 
 #include "core/platform/AppContext.h"
 #include "core/platform/IniFile.h"
-#include "core/platform/Trash.h"
+#include "core/platform/FileRemoval.h"
 #include "core/platform/ZipReader.h"
 #include "core/UnitArchivedSaves.h"
-#include "core/UnitBackup.h"
-#include "core/UnitDeleteSaves.h"
+#include "core/jobs/BackupJob.h"
+#include "core/jobs/DeleteJob.h"
 #include "core/UnitOptions.h"
-#include "core/UnitRestore.h"
+#include "core/jobs/RestoreJob.h"
 #include "core/UnitScreenshots.h"
 
 #include "tests/support/ArchiveTools.h"
@@ -119,6 +119,12 @@ bool IsFlushOf(const TCall &call, const QString &path)
     return (call.Name == QLatin1String("fsync") || call.Name == QLatin1String("fdatasync")) && HandlePath(call) == path;
 }
 
+// A flush of the file itself, or of the whole file system through its folder.
+bool IsFlushOfFileIn(const TCall &call, const QString &path, const QString &folder)
+{
+    return IsFlushOf(call, path) || (call.Name == QLatin1String("syncfs") && HandlePath(call) == folder);
+}
+
 // What the restore child works on, made by the parent.
 struct TRestoreFixture
 {
@@ -219,15 +225,16 @@ void tst_Durability::childBackupWithRemoval()
 {
     if (qEnvironmentVariable(ChildVariable) != QLatin1String(QTest::currentTestFunction()))
         QSKIP("run by the suite itself under strace");
-    AppOptions.isUsingTrash = QFileInfo::exists(fWork + "/use-trash");
+    const bool useTrash = QFileInfo::exists(fWork + "/use-trash");
     const QString saves = fWork + "/saves";
-    const QList<TBackupItem> items =
-        SaveGameFilesOf(saves, QDir(saves).entryList({"*.sav"}, QDir::Files, QDir::Name), true, "*.sav");
-    TBackupJob job(fWork + "/backups/Corvane2Save_2024-07-15_10-00-00.zip", items);
+    // As "Backup saves" does: exactly what was archived goes once the archive is on the disk.
+    TBackupJob job({{saves, ScanSaveFolder(saves, "*.sav"), true, "*.sav"},
+                    fWork + "/backups/Corvane2Save_2024-07-15_10-00-00.zip",
+                    true,
+                    useTrash});
     QVERIFY2(job.Run(), qPrintable(job.Error()));
-    // As "Backup saves" does: exactly what was archived goes once the job says it is done.
-    RemoveSaveGameFiles(items,
-                        [](const QString &save, const QString &reason) { QFAIL(qPrintable(save + ": " + reason)); });
+    for (const TSaveOutcome &removal : job.Removals())
+        QVERIFY2(removal.Done, qPrintable(removal.Name + ": " + removal.Reason));
 }
 
 void tst_Durability::childRestore()
@@ -245,7 +252,10 @@ void tst_Durability::childRestore()
         items.append({save, seen});
     }
     TRestoreJob job(archive, folder, items, true, "*.sav");
-    QVERIFY2(job.Run(), qPrintable(job.Failures().join('\n')));
+    const bool restored = job.Run();
+    for (const TSaveOutcome &outcome : job.Outcomes())
+        QVERIFY2(outcome.Done, qPrintable(outcome.Name + ": " + outcome.Reason));
+    QVERIFY(restored);
 }
 
 void tst_Durability::childSettings()
@@ -345,8 +355,8 @@ void tst_Durability::restoreFlushesFilesAndFolder()
     QList<TCall> calls;
     int exitCode = 0;
     bool killed = false;
-    QVERIFY(RunTraced("childRestore", {"-e", "trace=utimensat,fsync,fdatasync,rename,renameat,renameat2"}, &calls,
-                      &exitCode, &killed));
+    QVERIFY(RunTraced("childRestore", {"-e", "trace=utimensat,fsync,fdatasync,syncfs,rename,renameat,renameat2"},
+                      &calls, &exitCode, &killed));
     QCOMPARE(exitCode, 0);
 
     // Every restored file: dated, flushed, renamed into its name; the folder flushed after.
@@ -360,7 +370,8 @@ void tst_Durability::restoreFlushesFilesAndFolder()
         const qsizetype dated = FindCall(calls, 0, [&](const TCall &call) {
             return call.Name == QLatin1String("utimensat") && HandlePath(call) == temporary;
         });
-        const qsizetype flushed = FindCall(calls, 0, [&](const TCall &call) { return IsFlushOf(call, temporary); });
+        const qsizetype flushed =
+            FindCall(calls, dated, [&](const TCall &call) { return IsFlushOfFileIn(call, temporary, fixture.Folder); });
         QVERIFY2(dated >= 0 && flushed > dated && placed > flushed,
                  qPrintable(QStringLiteral("%1: dated at %2, flushed at %3, renamed at %4")
                                 .arg(name)
@@ -405,7 +416,7 @@ void tst_Durability::restoreKilledAtEachStep_data()
     QTest::addColumn<QString>("calls");
     QTest::newRow("making a second name") << "link,linkat";
     QTest::newRow("dating a restored file") << "utimensat";
-    QTest::newRow("flushing") << "fsync,fdatasync";
+    QTest::newRow("flushing") << "fsync,fdatasync,syncfs";
     QTest::newRow("moving to the trash or into a name") << "rename,renameat,renameat2";
     QTest::newRow("removing") << "unlink,unlinkat";
 }
@@ -476,6 +487,9 @@ void tst_Durability::leftoversCleanedUp_data()
     QTest::newRow("restored files that never took their names")
         << "saves" << QStringList({"a.sav=new", ".restore-0badf00d.tmp=new", ".restore-12345678.tmp=new data"})
         << QStringList({"a.sav=new"}) << QStringList();
+    QTest::newRow("restored files of the current kind that never took their names")
+        << "saves" << QStringList({"a.sav=old", ".a.sav.0badf00d.writing=new", ".1badf00d.writing=new, long name"})
+        << QStringList({"a.sav=old"}) << QStringList();
     QTest::newRow("a second name of a savegame that lost its own is put back")
         << "saves" << QStringList({".a.sav.0badf00d.keep=old a", "b.sav=b"}) << QStringList({"a.sav=old a", "b.sav=b"})
         << QStringList();

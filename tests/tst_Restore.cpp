@@ -15,9 +15,10 @@
 #include "tests/support/TrashTools.h"
 #include "tests/support/WindowTools.h"
 #include "tests/support/HostTools.h"
-#include "core/UnitBackup.h"
+#include "core/jobs/BackupJob.h"
 #include "core/UnitOptions.h"
-#include "core/UnitRestore.h"
+#include "core/jobs/RestoreJob.h"
+#include "core/platform/FileIdentity.h"
 #include "core/UnitDateText.h"
 #include "core/UnitSaveName.h"
 #include "core/UnitSizeText.h"
@@ -43,6 +44,16 @@
 #include <optional>
 
 namespace {
+// Each savegame that the job did not restore, "name: reason", in the job's order.
+QStringList FailureLines(const TRestoreJob &job)
+{
+    QStringList lines;
+    for (const TSaveOutcome &outcome : job.Outcomes())
+        if (!outcome.Done)
+            lines << outcome.Name + ": " + outcome.Reason;
+    return lines;
+}
+
 const QString ErrorTitle = QStringLiteral("Corvane 2 savegame cleanup - Error");
 const QString WarningTitle = QStringLiteral("Corvane 2 savegame cleanup - Warning");
 const QString InformationTitle = QStringLiteral("Corvane 2 savegame cleanup - Information");
@@ -144,6 +155,8 @@ private slots:
     void fullDiskLeavesNothing();
     void trashThatRefusesKeepsTheFile();
     void failedReplacementIsUndone();
+    void identicalFileStaysAsItIs_data();
+    void identicalFileStaysAsItIs();
     void changesSinceListingAreNotOverwritten_data();
     void changesSinceListingAreNotOverwritten();
     void sortsByHeaderClick();
@@ -995,11 +1008,56 @@ void tst_Restore::failedReplacementIsUndone()
     QVERIFY(!job.Run());
     QCOMPARE(offered, QStringList({"a.bmp", "a.sav"}));
     QCOMPARE(job.Restored(), 0);
-    QCOMPARE(job.Failures(),
+    QCOMPARE(FailureLines(job),
              QStringList({"a.sav: Cannot move \"a.sav\" to the trash, so it was kept: refused by the test"}));
     QCOMPARE(FolderEntries(Saves()), before);
     QCOMPARE(FileContents(fSaves->Path("a.sav")), saveBefore);
     QCOMPARE(FileContents(fSaves->Path("a.bmp")), pictureBefore);
+    QCOMPARE(QFileInfo(fSaves->Path("a.bmp")).lastModified(), pictureTime);
+}
+
+void tst_Restore::identicalFileStaysAsItIs_data()
+{
+    QTest::addColumn<bool>("saveInFolder"); // an older savegame of that name is there, else none
+    QTest::newRow("older savegame, same screenshot") << true;
+    QTest::newRow("missing savegame, its screenshot still there") << false;
+}
+
+void tst_Restore::identicalFileStaysAsItIs()
+{
+    // A file that holds the archived bytes already is neither rewritten nor sent to the
+    // trash, so a restore needs no trash for it (a drive with none, Wine).
+    QFETCH(bool, saveInFolder);
+    const QDateTime t = SaveTime();
+    MakeZip({{"a.sav", "archived savegame", t}, {"a.bmp", "the same picture", t}});
+    if (saveInFolder)
+        fSaves->AddFile("a.sav", 800, t.addDays(-1));
+    const QDateTime pictureTime = t.addDays(-2);
+    {
+        QFile picture(fSaves->Path("a.bmp"));
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        picture.write("the same picture");
+        QVERIFY(picture.flush() && picture.setFileTime(pictureTime, QFileDevice::FileModificationTime));
+    }
+    const QString pictureIdentity = FileIdentity(fSaves->Path("a.bmp"));
+
+    TZipReader zip;
+    QVERIFY2(zip.Open(fArchive), qPrintable(zip.ErrorText()));
+    const TArchivedSaves contents = ArchivedSavesOf(zip.Entries(), "*.sav", true);
+    TFolderFile seen;
+    CompareWithFolder(contents.Saves.first().Save, Saves(), &seen);
+    QStringList offered;
+    TRestoreJob job(fArchive, Saves(), {{contents.Saves.first(), seen}}, true, "*.sav",
+                    [&offered](const QString &path, const QString &recordedPath, QString *error) {
+                        offered << QFileInfo(recordedPath).fileName();
+                        return TrashReplacedFile(path, recordedPath, error);
+                    });
+    QVERIFY2(job.Run(), qPrintable(FailureLines(job).join('\n')));
+    QCOMPARE(job.Restored(), 1);
+    QCOMPARE(offered, saveInFolder ? QStringList({"a.sav"}) : QStringList());
+    QCOMPARE(FolderEntries(Saves()), QStringList({"a.bmp", "a.sav"}));
+    QCOMPARE(FileContents(fSaves->Path("a.sav")), QByteArray("archived savegame"));
+    QCOMPARE(FileIdentity(fSaves->Path("a.bmp")), pictureIdentity);
     QCOMPARE(QFileInfo(fSaves->Path("a.bmp")).lastModified(), pictureTime);
 }
 
@@ -1029,7 +1087,7 @@ void tst_Restore::changesSinceListingAreNotOverwritten()
 
     TRestoreJob job(fArchive, Saves(), {{contents.Saves.first(), seen}}, true, "*.sav");
     QVERIFY(!job.Run());
-    QCOMPARE(job.Failures(),
+    QCOMPARE(FailureLines(job),
              QStringList({change == "folder" ? "a.sav: The savegame in the save folder changed after the list was made"
                                              : "a.sav: The backup archive changed after it was opened"}));
     QCOMPARE(FolderEntries(Saves()), before);

@@ -2,7 +2,7 @@
 #include "tests/support/SaveFolderBuilder.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/TrashTools.h"
-#include "core/UnitFileRemoval.h"
+#include "core/platform/FileRemoval.h"
 
 #include <QDir>
 #include <QFile>

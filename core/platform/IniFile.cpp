@@ -1,8 +1,6 @@
 #include "core/platform/IniFile.h"
 
-#include "core/platform/DiskFlush.h"
-#include "core/platform/LongPath.h"
-#include "core/platform/WorkFileNames.h"
+#include "core/platform/SafeReplace.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +8,6 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include <filesystem>
 #include <limits>
 
 namespace {
@@ -327,47 +324,10 @@ void TIniFile::WriteBool(const QString &section, const QString &key, bool value)
     WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-bool TIniFile::ReplaceWith(const QByteArray &bytes) const
-{
-    // Written whole under a work name beside the file, on the disk, then renamed over it
-    // and the folder flushed: neither a crash nor a power cut leaves half a file, and a
-    // clean exit's settings survive one. Never written in place.
-    const QFileInfo target(fFileName);
-    const QString folder = target.absolutePath();
-    const QString work = NewWorkPath(folder, target.fileName(), QStringLiteral("writing"));
-    if (work.isEmpty())
-        return false;
-    QFile file(work);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    QString error;
-    bool written = file.write(bytes) == bytes.size();
-    if (written && target.exists())
-        file.setPermissions(QFile::permissions(fFileName));
-    written = written && FlushFile(file, &error);
-    file.close();
-    std::error_code failure;
-    if (written)
-        std::filesystem::rename(FileSystemPath(work), FileSystemPath(fFileName), failure);
-    if (!written || failure) {
-        file.remove();
-        return false;
-    }
-    return FlushFolder(folder, &error);
-}
-
 void TIniFile::CleanUnfinishedUpdates(const QString &fileName)
 {
     const QFileInfo target(fileName);
-    const QDir dir(target.absolutePath());
-    const QStringList names = dir.entryList({QStringLiteral(".*.writing")}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names) {
-        TWorkFileName work;
-        // A settings file that was never renamed into place: the one in place is the settings.
-        if (ParseWorkFileName(name, &work) && work.Target == target.fileName() &&
-            !QFileInfo(dir.filePath(name)).isSymLink())
-            QFile::remove(dir.filePath(name));
-    }
+    CleanWorkFiles(target.absolutePath(), [&target](const QString &name) { return name == target.fileName(); });
 }
 
 bool TIniFile::UpdateFile(QString *error)
@@ -379,7 +339,10 @@ bool TIniFile::UpdateFile(QString *error)
             text += line.text + line.lineBreak;
         const QByteArray bytes = EncodeIniText(text);
 
-        written = ReplaceWith(bytes);
+        // Never written in place: neither a crash nor a power cut leaves half a file, and
+        // a clean exit's settings survive one.
+        QString reason;
+        written = ReplaceFileWith(fFileName, bytes, &reason);
     }
     if (!written && error)
         *error = QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(fFileName);

@@ -62,7 +62,6 @@ private:
     qsizetype FindKey(qsizetype sectionLine, const QString &key) const; // line index of the key, -1 if none
     qsizetype SectionEnd(qsizetype sectionLine) const;                  // index of the next header, or the line count
     void InsertLine(qsizetype index, const QString &text);
-    bool ReplaceWith(const QByteArray &bytes) const;
 
     QString fFileName;
     QList<TLine> fLines;

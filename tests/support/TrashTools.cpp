@@ -1,6 +1,6 @@
 #include "tests/support/TrashTools.h"
 
-#include "core/platform/Trash.h"
+#include "core/platform/FileRemoval.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,7 +134,7 @@ QString TrashUnusable()
             return QStringLiteral("no file to try it with");
         probe.close();
         QString error;
-        return MoveToTrash(probe.fileName(), &error) ? QString() : error;
+        return MoveToRecycleBin(probe.fileName(), &error) ? QString() : error;
     }();
     return why;
 #else

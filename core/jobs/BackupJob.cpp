@@ -1,10 +1,12 @@
-#include "core/UnitBackup.h"
+#include "core/jobs/BackupJob.h"
 
-#include "core/platform/BackgroundTask.h"
+#include "core/UnitBackupRotation.h"
 #include "core/platform/DiskFlush.h"
+#include "core/platform/FileRemoval.h"
 #include "core/platform/FolderLock.h"
+#include "core/platform/LongPath.h"
 #include "core/platform/RegularFile.h"
-#include "core/platform/WorkFileNames.h"
+#include "core/platform/SafeReplace.h"
 #include "core/platform/ZipArchive.h"
 
 #include <QDir>
@@ -19,11 +21,18 @@ QString BackupArchiveName(const QString &prefix, const QDateTime &now)
     return prefix + now.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")) + QStringLiteral(".zip");
 }
 
-TBackupJob::TBackupJob(const QString &archivePath, const QList<TBackupItem> &items, const TZipWriteOptions &options)
-    : fArchivePath(archivePath)
-    , fItems(items)
+TBackupJob::TBackupJob(const TBackupRequest &request, const TZipWriteOptions &options)
+    : fRequest(request)
+    , fItems(request.Saves.Files())
     , fOptions(options)
 {
+}
+
+TBackupJob::TBackupJob(const QString &archivePath, const QList<TBackupItem> &items, const TZipWriteOptions &options)
+    : fItems(items)
+    , fOptions(options)
+{
+    fRequest.ArchivePath = archivePath;
 }
 
 // The first file that cannot be read as a regular file, with the reason; empty when
@@ -48,7 +57,17 @@ QString TBackupJob::ChangedFile(const QList<TFileState> &files)
     return QString();
 }
 
-bool TBackupJob::Run(const std::function<void(int)> &progress)
+bool TBackupJob::Run(TJobProgress *progress)
+{
+    // The removal afterwards takes exactly the files archived: nothing is looked up again.
+    if (!Archive(progress))
+        return false;
+    if (fRequest.RemoveArchived)
+        fRemovals = RemoveSaveGameFiles(fItems, fRequest.UseTrash);
+    return true;
+}
+
+bool TBackupJob::Archive(TJobProgress *progress)
 {
     // A savegame that changes while the backup runs is being written by the game:
     // whatever the archive holds of it then is not to be trusted.
@@ -64,9 +83,10 @@ bool TBackupJob::Run(const std::function<void(int)> &progress)
         return false;
     }
 
-    const QFileInfo target(fArchivePath);
+    const QFileInfo target(fRequest.ArchivePath);
     if (target.exists() && !target.isFile()) {
-        fError = QStringLiteral("\"%1\" is a folder, not an archive").arg(QDir::toNativeSeparators(fArchivePath));
+        fError =
+            QStringLiteral("\"%1\" is a folder, not an archive").arg(QDir::toNativeSeparators(fRequest.ArchivePath));
         return false;
     }
     const QString folder = target.absolutePath();
@@ -77,21 +97,23 @@ bool TBackupJob::Run(const std::function<void(int)> &progress)
     // complete, on the disk and read back: until then the archive that was there stays
     // exactly as it was, and a kill or a power cut leaves nothing that holds a savegame
     // alone. An archive added to starts as a second name (or a copy) of the old one.
-    const QString work = NewWorkPath(folder, target.fileName(), QStringLiteral("writing"));
-    if (work.isEmpty()) {
-        fError = QStringLiteral("The archive's name is too long: \"%1\"").arg(QDir::toNativeSeparators(fArchivePath));
+    const QString work = NewWorkPath(folder, target.fileName(), TWorkKind::Writing);
+    // A work name that cannot say whose it is would be no backup's to clean up.
+    if (TWorkFileName parsed; !ParseWorkFileName(QFileInfo(work).fileName(), &parsed) || parsed.Target.isEmpty()) {
+        fError = QStringLiteral("The archive's name is too long: \"%1\"")
+                     .arg(QDir::toNativeSeparators(fRequest.ArchivePath));
         return false;
     }
     namespace fs = std::filesystem;
-    const fs::path archive = fs::path(fArchivePath.toStdU16String());
-    const fs::path working = fs::path(work.toStdU16String());
+    const fs::path archive = FileSystemPath(fRequest.ArchivePath);
+    const fs::path working = FileSystemPath(work);
     std::error_code failure;
     if (target.exists()) {
         fs::create_hard_link(archive, working, failure);
         if (failure && !fs::copy_file(archive, working, failure)) {
-            fError =
-                QStringLiteral("Cannot add to the existing archive \"%1\": %2")
-                    .arg(QDir::toNativeSeparators(fArchivePath), QString::fromLocal8Bit(failure.message().c_str()));
+            fError = QStringLiteral("Cannot add to the existing archive \"%1\": %2")
+                         .arg(QDir::toNativeSeparators(fRequest.ArchivePath),
+                              QString::fromLocal8Bit(failure.message().c_str()));
             fs::remove(working, failure);
             return false;
         }
@@ -100,13 +122,11 @@ bool TBackupJob::Run(const std::function<void(int)> &progress)
         fs::remove(working, failure);
         return false;
     }
-    fs::rename(working, archive, failure);
-    if (failure) {
+    if (QString reason; !PutInPlace(work, fRequest.ArchivePath, &reason)) {
         // What was written stays where it is, and the player learns where.
         fError = QStringLiteral("The archive could not take its name \"%1\" (%2); what was written is kept in "
                                 "\"%3\".")
-                     .arg(QDir::toNativeSeparators(fArchivePath), QString::fromLocal8Bit(failure.message().c_str()),
-                          QDir::toNativeSeparators(work));
+                     .arg(QDir::toNativeSeparators(fRequest.ArchivePath), reason, QDir::toNativeSeparators(work));
         return false;
     }
     // Nothing added leaves libzip's file untouched: still the old archive's second name,
@@ -116,7 +136,7 @@ bool TBackupJob::Run(const std::function<void(int)> &progress)
     return FlushFolder(folder, &fError);
 }
 
-bool TBackupJob::Write(const QString &work, const QList<TFileState> &files, const std::function<void(int)> &progress)
+bool TBackupJob::Write(const QString &work, const QList<TFileState> &files, TJobProgress *progress)
 {
     TZipArchive zip(fOptions);
     QList<QPair<QString, QString>> entries;
@@ -133,14 +153,17 @@ bool TBackupJob::Write(const QString &work, const QList<TFileState> &files, cons
             entries.append({QFileInfo(file).fileName(), file});
     }
     const int count = int(fItems.size());
-    const bool closed = zip.Close(progress);
+    const auto compressed = [this, count, progress](int done) {
+        if (progress)
+            progress->Step(done, count, done > 0 && done <= count ? fItems.at(done - 1).SaveName : QString());
+    };
+    const bool closed = zip.Close(compressed);
     if (!closed) {
         // It names the archive and, when a savegame could not be read, that savegame.
         fError = zip.ErrorText();
         return false;
     }
-    if (progress)
-        progress(count);
+    compressed(count);
     // libzip writes and renames without flushing: the data must be on the disk, not
     // only in the system's cache, before it is read back and trusted.
     if (!FlushFile(work, &fError))
@@ -151,34 +174,20 @@ bool TBackupJob::Write(const QString &work, const QList<TFileState> &files, cons
     return fError.isEmpty();
 }
 
-void CleanUnfinishedBackups(const QString &folder)
+QList<TSaveOutcome> TrashOldArchives(const QString &folder, const QString &prefix, int keep, const QString &justWritten)
 {
-    const TFolderLock alone(folder, TFolderLock::AloneIfFree);
-    if (!alone.Held())
-        return; // another backup is writing there
-    const QDir dir(folder);
-    const QStringList names = dir.entryList({QStringLiteral(".*.writing"), QStringLiteral(".*.writing.??????")},
-                                            QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names) {
-        TWorkFileName work;
-        if (!ParseWorkFileName(name, &work) || work.Kind != QLatin1String("writing") ||
-            !work.Target.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
-            continue;
-        const QString path = dir.filePath(name);
-        const QFileInfo info(path);
-        if (info.isSymLink() || !info.isFile())
-            continue;
-        // libzip's temporary file is never complete. A work archive that did not take its
-        // name holds the old archive's entries, which the archive still has, and savegames
-        // that were never removed for it. Only when something else stands where the archive
-        // goes is it what a failed backup named to the player, and it stays.
-        const QFileInfo archive(dir.filePath(work.Target));
-        if (work.LibzipTemporary || !archive.exists() || (archive.isFile() && !archive.isSymLink()))
-            QFile::remove(path);
+    QList<TSaveOutcome> outcomes;
+    for (const QString &archive : ArchivesBeyondNewest(folder, prefix, keep, justWritten)) {
+        TSaveOutcome outcome{archive, false, QString()};
+        outcome.Done = MoveToRecycleBin(archive, &outcome.Reason);
+        outcomes << outcome;
     }
+    return outcomes;
 }
 
-bool RunInBackground(TBackupJob &job, const std::function<void(int)> &progress)
+void CleanUnfinishedBackups(const QString &folder)
 {
-    return RunInBackground([&job](const TStepReport &report) { return job.Run(report); }, progress);
+    // A backup folder holds other files too: only the work files of archives are ours.
+    CleanWorkFiles(folder,
+                   [](const QString &target) { return target.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive); });
 }

@@ -1,4 +1,4 @@
-#include "core/platform/Trash.h"
+#include "core/platform/FileRemoval.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -141,7 +141,7 @@ bool RecycleOnly(const QString &path, QString *error)
 } // namespace
 #endif
 
-bool MoveToTrash(const QString &path, QString *error)
+bool MoveToRecycleBin(const QString &path, QString *error)
 {
 #ifdef Q_OS_WIN
     // Not QFile::moveToTrash: it asks the shell with FOF_NOCONFIRMATION, and then the
@@ -303,3 +303,18 @@ bool MoveToTrashAs(const QString &path, const QString &recordedPath, QString *er
     return fail(QStringLiteral("The trash has no free name for the file"));
 }
 #endif
+
+bool DeleteFilePermanently(const QString &path, QString *error)
+{
+    // QFile::remove unlinks: a symbolic link to a folder goes as a link, never followed.
+    QFile file(path);
+    if (file.remove())
+        return true;
+    // Windows keeps directory links and junctions as folders, which only folder removal takes.
+    const QFileInfo info(path);
+    if ((info.isSymLink() || info.isJunction()) && info.isDir() && QDir().rmdir(path))
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
+}
