@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EditionProfile.h"
+#include "core/platform/FolderFileSizes.h"
 
 #include <QWidget>
 
@@ -55,7 +56,7 @@ private:
 
     // The selected total from the files on disk now, and the operation buttons with it.
     void UpdateSelectedSize();
-    // The captions of the checked rows, in list order.
+    // The file names of the checked savegames, in list order.
     QStringList CheckedSaveNames() const;
     // The file name of the savegame's screenshot, empty when it has none.
     QString FindScreenshot(const QString &saveName) const;
@@ -71,6 +72,6 @@ private:
     std::unique_ptr<Ui::TEcranMain> ui;
     const TEditionProfile &fProfile;
     double fDesignScale = 1.0;
-    QString fListedFolder;    // the folder whose savegames the list shows
-    bool fListedOnce = false; // the first listing keeps every column in sight
+    QString fListedFolder;         // the folder whose savegames the list shows
+    TKeptFileSizes fSelectedSizes; // of the listed savegames, by their place in the listing
 };
