@@ -2,8 +2,11 @@
 // QT_QPA_GENERIC_PLUGINS=corvaneclicktiming), it times what a player does to the
 // list once the main window shows its rows: "Select all", "Invert selection", a click
 // on a check box and on each column's header, each followed by the window's repaint,
-// every step once the program's loop has been idle for a while. One line per step goes
-// to the file named by CORVANE_TIMING_LOG ("<step> <milliseconds>"); then the window closes.
+// every step once the program's loop has been idle for a while, in CORVANE_TIMING_ROUNDS
+// rounds (5 unless set). One line per step goes
+// to the file named by CORVANE_TIMING_LOG ("<step> <milliseconds> <CPU milliseconds>":
+// the time that passed, and the time that the program's thread ran, which a busy
+// machine does not stretch); then the window closes.
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -19,8 +22,22 @@
 
 #include <functional>
 
+#ifdef Q_OS_UNIX
+#include <ctime>
+#endif
+
 namespace {
-const int Rounds = 5;
+
+// The time this thread has run, in milliseconds; 0 where it is not known.
+double ThreadMilliseconds()
+{
+#ifdef Q_OS_UNIX
+    timespec now;
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) == 0)
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+#endif
+    return 0;
+}
 const int PauseMs = 150;
 
 class TClickTimer : public QObject
@@ -28,7 +45,10 @@ class TClickTimer : public QObject
 public:
     TClickTimer()
         : fLog(qEnvironmentVariable("CORVANE_TIMING_LOG"))
+        , fRounds(qEnvironmentVariableIntValue("CORVANE_TIMING_ROUNDS"))
     {
+        if (fRounds <= 0)
+            fRounds = 5;
         fLog.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
         connect(&fTimer, &QTimer::timeout, this, &TClickTimer::Step);
         fTimer.start(PauseMs);
@@ -53,9 +73,14 @@ private:
     {
         QElapsedTimer clock;
         clock.start();
+        const double ran = ThreadMilliseconds();
         action();
         fWindow->repaint();
-        fLog.write(QStringLiteral("%1 %2\n").arg(name).arg(double(clock.nsecsElapsed()) / 1e6, 0, 'f', 2).toUtf8());
+        fLog.write(QStringLiteral("%1 %2 %3\n")
+                       .arg(name)
+                       .arg(double(clock.nsecsElapsed()) / 1e6, 0, 'f', 2)
+                       .arg(ThreadMilliseconds() - ran, 0, 'f', 2)
+                       .toUtf8());
         fLog.flush();
     }
 
@@ -84,7 +109,7 @@ private:
             {"sort-date", [this] { ClickHeader(2); }},
             {"refresh", [this] { Button("ButtonRefresh")->click(); }},
         };
-        if (fRound == Rounds) {
+        if (fRound == fRounds) {
             fTimer.stop();
             fWindow->close();
             return;
@@ -98,6 +123,7 @@ private:
     }
 
     QFile fLog;
+    int fRounds;
     QTimer fTimer;
     QPointer<QWidget> fWindow;
     QPointer<QTreeView> fList;
