@@ -8,6 +8,11 @@ const char *const UnitSizeNames[] = {"", "KB", "MB", "GB", "TB", "PB", "EB"};
 
 QString FormatSize(qint64 count, int decimals)
 {
+    return FormatSize(count, decimals, AppLocale());
+}
+
+QString FormatSize(qint64 count, int decimals, const QLocale &locale)
+{
     if (count < 0)
         return QStringLiteral("Invalid size");
     if (count < 1000)
@@ -46,6 +51,6 @@ QString FormatSize(qint64 count, int decimals)
     }
     QString text = integer;
     if (decimals > 0)
-        text += AppLocale().decimalPoint() + digits;
+        text += locale.decimalPoint() + digits;
     return (text + u' ' + QLatin1String(UnitSizeNames[unit])).trimmed();
 }
