@@ -372,12 +372,14 @@ void tst_FormOptions::opensWithTheSettings_data()
     QTest::addColumn<bool>("detect");
     QTest::addColumn<bool>("backupAsk");
     QTest::addColumn<QList<bool>>("switches"); // in the order of Switches
-    QTest::newRow("edition 2, detected, asking") << 2 << true << true << QList<bool>({false, true, false, true});
+    QTest::addColumn<int>("keep");             // archives kept; 0: "Keep only the newest" off (with 12 in the box)
+    QTest::newRow("edition 2, detected, asking") << 2 << true << true << QList<bool>({false, true, false, true}) << 0;
     QTest::newRow("edition 2, set by hand, backup folder")
-        << 2 << false << false << QList<bool>({true, false, true, false});
+        << 2 << false << false << QList<bool>({true, false, true, false}) << 5;
     QTest::newRow("edition 1, detected, backup folder")
-        << 1 << true << false << QList<bool>({true, true, false, false});
-    QTest::newRow("edition 1, set by hand, asking") << 1 << false << true << QList<bool>({false, false, true, true});
+        << 1 << true << false << QList<bool>({true, true, false, false}) << 999;
+    QTest::newRow("edition 1, set by hand, asking")
+        << 1 << false << true << QList<bool>({false, false, true, true}) << 0;
 }
 
 void tst_FormOptions::opensWithTheSettings()
@@ -386,6 +388,7 @@ void tst_FormOptions::opensWithTheSettings()
     QFETCH(bool, detect);
     QFETCH(bool, backupAsk);
     QFETCH(QList<bool>, switches);
+    QFETCH(int, keep);
 #ifdef Q_OS_WIN
     const QString trash = "Delete savegame using Windows trash";
 #else
@@ -407,10 +410,13 @@ void tst_FormOptions::opensWithTheSettings()
     stored.BackupDir = backups;
     for (int i = 0; i < 4; ++i)
         stored.*Switches[i].Flag = switches.at(i);
+    stored.isKeepNewestArchives = keep > 0;
+    stored.KeepArchivesCount = keep > 0 ? keep : 12;
     WriteSettings(IniKeys(stored));
     Open(edition);
     const TOptions loaded = AppOptions;
     QCOMPARE(loaded.*Groups[OwnGroup(edition)].Folder, detect ? Detected(edition) : mine);
+    QCOMPARE(loaded.KeepArchivesCount, stored.KeepArchivesCount);
 
     QStringList boxes(3);
     boxes[OwnGroup(edition)] = detect ? QString() : QDir::toNativeSeparators(mine);
