@@ -14,6 +14,7 @@
 #endif
 #include "core/UnitOptions.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -259,6 +260,7 @@ private slots:
     void showsWhatDetectionFinds();
     void setByHandWithoutBrowsingKeepsDetectedFolder_data();
     void setByHandWithoutBrowsingKeepsDetectedFolder();
+    void automaticBackupsByKeyboard();
     void dailyBackupBoxOnLinux_data();
     void dailyBackupBoxOnLinux();
     void dailyBackupBoxWithoutSystemd();
@@ -844,6 +846,53 @@ void tst_FormOptions::setByHandWithoutBrowsingKeepsDetectedFolder()
         QCOMPARE(FindControl<QLineEdit>(dialog, own.Edit)->text(), QDir::toNativeSeparators(Detected(edition)));
     };
     QVERIFY(RunOptions(look));
+}
+
+void tst_FormOptions::automaticBackupsByKeyboard()
+{
+    // After the check boxes and before Exit, each named for a screen reader; the count is
+    // typed and changes the setting at once.
+    TSaveFolderBuilder(Detected(2));
+    WriteSettings({"[Options]", "isKeepNewestArchives=1", "KeepArchivesCount=4"});
+    Open(2);
+    const auto keys = [&](QWidget *dialog) {
+        FindControl<QCheckBox>(dialog, "CheckBoxCheckOnSelect")->setFocus();
+        QStringList order;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *focus = QApplication::focusWidget();
+            // A spin box takes the focus in its line edit.
+            if (qobject_cast<QSpinBox *>(focus->parentWidget()))
+                focus = focus->parentWidget();
+            order << focus->objectName();
+        }
+        const bool daily = FindControl<QCheckBox>(dialog, "CheckBoxDailyBackup")->isEnabled();
+        QCOMPARE(order,
+                 daily ? QStringList({"CheckBoxKeepArchives", "SpinKeepArchives", "CheckBoxDailyBackup", "ButtonSave"})
+                       : QStringList({"CheckBoxKeepArchives", "SpinKeepArchives", "ButtonSave", "RadioSave2Auto"}));
+        for (const char *name : {"CheckBoxKeepArchives", "SpinKeepArchives", "CheckBoxDailyBackup"}) {
+            QAccessibleInterface *accessible =
+                QAccessible::queryAccessibleInterface(FindControl<QWidget>(dialog, name));
+            QVERIFY(accessible);
+            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), name);
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(FindControl<QWidget>(dialog, "SpinKeepArchives"))
+                     ->text(QAccessible::Name),
+                 "Number of archives to keep");
+
+        auto *spin = FindControl<QSpinBox>(dialog, "SpinKeepArchives");
+        spin->setFocus();
+        QTest::keyClick(spin, Qt::Key_Up);
+        QCOMPARE(AppOptions.KeepArchivesCount, 5);
+        // Space on the focused box, as on any check box: the count is kept, and greyed.
+        auto *keep = FindControl<QCheckBox>(dialog, "CheckBoxKeepArchives");
+        keep->setFocus();
+        QTest::keyClick(keep, Qt::Key_Space);
+        QCOMPARE(AppOptions.isKeepNewestArchives, false);
+        QVERIFY(!spin->isEnabled());
+        QCOMPARE(AppOptions.KeepArchivesCount, 5);
+    };
+    QVERIFY(RunOptions(keys));
 }
 
 bool tst_FormOptions::DailyBox(bool checked, bool click)
