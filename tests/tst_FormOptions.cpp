@@ -11,6 +11,10 @@
 #include "core/UnitDailyBackup.h"
 #ifdef Q_OS_WIN
 #include "core/platform/TaskSchedulerWin.h"
+
+// Windows' min and max macros would take std::min and std::max.
+#define NOMINMAX
+#include <windows.h>
 #endif
 #include "core/UnitOptions.h"
 
@@ -1135,12 +1139,18 @@ void tst_FormOptions::dailyBackupBoxOnWindows()
     QVERIFY2(TaskSchedulerRead(task.Name.toStdWString(), &state, &error), qPrintable(QString::fromStdWString(error)));
     QVERIFY(state.Exists);
     QVERIFY(state.Enabled);
-    QVERIFY(state.Daily);
     QVERIFY(state.StartWhenAvailable);
-    QCOMPARE(QString::fromStdWString(state.Program),
-             QDir::toNativeSeparators(fHome->ProgramDir() + '/' +
-                                      QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
-    QCOMPARE(QString::fromStdWString(state.Arguments), "--backup --if-changed");
+    // Wine keeps a task's settings but writes neither its triggers nor its actions.
+    if (GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version")) {
+        qInfo("Wine keeps no trigger or action of a task: its daily start and its program are not read back");
+    } else {
+        QVERIFY(state.Daily);
+        QVERIFY(state.InteractiveUser);
+        QCOMPARE(QString::fromStdWString(state.Program),
+                 QDir::toNativeSeparators(fHome->ProgramDir() + '/' +
+                                          QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+        QCOMPARE(QString::fromStdWString(state.Arguments), "--backup --if-changed");
+    }
 
     QVERIFY(DailyBox(true, true));
     QVERIFY2(TaskSchedulerRead(task.Name.toStdWString(), &state, &error), qPrintable(QString::fromStdWString(error)));
