@@ -25,7 +25,7 @@ struct TBackupRequest
     bool RemoveArchived = false;
     bool UseTrash = true; // how the archived savegames are removed
     int KeepArchives = 0; // archives of ArchivePrefix that stay (see TrashOldArchives); 0 keeps all
-    QString ArchivePrefix;
+    QString ArchivePrefix = {};
 };
 
 // Writes the savegames into the archive and reads them back. Before anything is
