@@ -17,6 +17,10 @@ struct TCliOptions
                             QStringLiteral("List the savegames of the save folder, one tab-separated line each.")};
     QCommandLineOption Backup{QStringLiteral("backup"),
                               QStringLiteral("Back up every savegame into a new dated archive; print its path.")};
+    QCommandLineOption IfChanged{QStringLiteral("if-changed"),
+                                 QStringLiteral("With --backup: make no archive when the newest of this program's "
+                                                "archives in that folder already holds every savegame as it is "
+                                                "(--backup-after always does so).")};
     QCommandLineOption Restore{QStringLiteral("restore"),
                                QStringLiteral("Restore the savegames of the archive that the folder is missing or "
                                               "has older."),
@@ -24,7 +28,7 @@ struct TCliOptions
     QCommandLineOption BackupAfter{
         QStringLiteral("backup-after"),
         QStringLiteral("Run the command after \"--\" (a game), wait for it to end, then back "
-                       "up as --backup --keep; end with the command's exit code.")};
+                       "up as --backup --keep --if-changed; end with the command's exit code.")};
     QCommandLineOption Folder{QStringLiteral("folder"),
                               QStringLiteral("Use this save folder instead of the one the settings give."),
                               QStringLiteral("DIR")};
@@ -42,7 +46,8 @@ struct TCliOptions
     QCommandLineOption KeepArchives{QStringLiteral("keep-archives"),
                                     QStringLiteral("With --backup or --backup-after: after the backup, move this "
                                                    "program's archives beyond the N newest in that folder to the "
-                                                   "trash."),
+                                                   "trash (without it, as \"Keep only the newest\" in Options "
+                                                   "says)."),
                                     QStringLiteral("N")};
     QCommandLineOption ReplaceNewer{QStringLiteral("replace-newer"),
                                     QStringLiteral("With --restore: also replace savegames that are newer in the "
@@ -53,7 +58,7 @@ struct TCliOptions
     void AddTo(QCommandLineParser &parser) const
     {
         parser.addOptions({Help, Version, List, Backup, Restore, BackupAfter, Folder, Json, To, Keep, Remove,
-                           KeepArchives, ReplaceNewer, DryRun});
+                           KeepArchives, IfChanged, ReplaceNewer, DryRun});
     }
 };
 
@@ -141,6 +146,7 @@ bool ParseCliArguments(const QStringList &arguments, TCliRequest *request, QStri
         {&o.To, backs},
         {&o.Keep, backs},
         {&o.KeepArchives, backs},
+        {&o.IfChanged, backs},
         {&o.Remove, request->Command == TCliCommand::Backup},
         {&o.ReplaceNewer, request->Command == TCliCommand::Restore},
         {&o.DryRun, request->Command == TCliCommand::Restore},
@@ -154,11 +160,17 @@ bool ParseCliArguments(const QStringList &arguments, TCliRequest *request, QStri
         *error = QStringLiteral("--keep and --remove cannot be used together.");
         return false;
     }
+    // Savegames that leave the folder after each backup leave nothing for the next to compare.
+    if (parser.isSet(o.IfChanged) && parser.isSet(o.Remove)) {
+        *error = QStringLiteral("--if-changed and --remove cannot be used together.");
+        return false;
+    }
 
     request->Folder = parser.value(o.Folder);
     request->Json = parser.isSet(o.Json);
     request->BackupTo = parser.value(o.To);
     request->Remove = parser.isSet(o.Remove);
+    request->IfChanged = parser.isSet(o.IfChanged) || request->Command == TCliCommand::BackupAfter;
     request->Archive = parser.value(o.Restore);
     request->ReplaceNewer = parser.isSet(o.ReplaceNewer);
     request->DryRun = parser.isSet(o.DryRun);

@@ -15,7 +15,8 @@ struct TCliRequest
     bool Json = false;         // --list --json
     QString BackupTo;          // --to: the backup folder instead of the setting's
     bool Remove = false;       // --remove: archived savegames leave the save folder
-    int KeepArchives = 0;      // --keep-archives N; 0 keeps every archive
+    int KeepArchives = 0;      // --keep-archives N; 0: as the settings say
+    bool IfChanged = false;    // --if-changed, and always --backup-after: no archive when the newest holds it all
     QString Archive;           // --restore ARCHIVE
     bool ReplaceNewer = false; // --restore --replace-newer
     bool DryRun = false;       // --restore --dry-run

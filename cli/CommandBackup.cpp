@@ -44,12 +44,11 @@ QString NewArchivePath(const QString &folder, const QString &prefix)
     return QString();
 }
 
-// Moves this edition's archives beyond the newest keep to the trash, saying so for each;
-// false when one stayed.
-bool TrashOldArchivesSaying(const QString &folder, const QString &prefix, int keep, const QString &written)
+// Says what became of each old archive beyond the newest; false when one stayed.
+bool SayOldArchives(const QList<TSaveOutcome> &outcomes)
 {
     bool all = true;
-    for (const TSaveOutcome &old : TrashOldArchives(folder, prefix, keep, written)) {
+    for (const TSaveOutcome &old : outcomes) {
         if (old.Done) {
             PrintMessage(
                 QStringLiteral("Moved the old archive %1 to the trash").arg(QDir::toNativeSeparators(old.Name)));
@@ -79,14 +78,27 @@ TCliBackupResult BackUpSaveFolder(const TEditionProfile &profile, const TCliRequ
         PrintMessage(QStringLiteral("No savegames in %1: nothing to back up").arg(QDir::toNativeSeparators(folder)));
         return {};
     }
+    const TSaveSet saves{folder, entries, profile.HasScreenshots, profile.FileMask};
+    if (request.IfChanged) {
+        // An archive that holds it all already is the backup; nothing new, and no old one goes.
+        const QString current = ArchiveHoldingSaves(backupFolder, profile.ArchivePrefix, saves);
+        if (!current.isEmpty()) {
+            PrintMessage(
+                QStringLiteral("Nothing changed since %1; no new archive").arg(QDir::toNativeSeparators(current)));
+            return {};
+        }
+    }
     const QString archive = NewArchivePath(backupFolder, profile.ArchivePrefix);
     if (archive.isEmpty())
         return Failed(
             ecFailed,
             QStringLiteral("Cannot find a free archive name in %1").arg(QDir::toNativeSeparators(backupFolder)));
 
-    TBackupJob job(
-        {{folder, entries, profile.HasScreenshots, profile.FileMask}, archive, remove, AppOptions.isUsingTrash});
+    // --keep-archives, else the setting of Options.
+    const int keep = request.KeepArchives > 0          ? request.KeepArchives
+                     : AppOptions.isKeepNewestArchives ? AppOptions.KeepArchivesCount
+                                                       : 0;
+    TBackupJob job({saves, archive, remove, AppOptions.isUsingTrash, keep, profile.ArchivePrefix});
     bool written = false;
     {
         TProgressLine progress(QStringLiteral("Backing up savegames:"), int(entries.size()));
@@ -120,8 +132,7 @@ TCliBackupResult BackUpSaveFolder(const TEditionProfile &profile, const TCliRequ
                                                  QStringLiteral("archived savegames")),
                                          kept.join(QStringLiteral(", ")))};
     }
-    if (request.KeepArchives > 0 &&
-        !TrashOldArchivesSaying(backupFolder, profile.ArchivePrefix, request.KeepArchives, archive))
+    if (!SayOldArchives(job.OldArchives()))
         result = {ecFailed, QStringLiteral("Some old archives could not be moved to the trash")};
     return result;
 }

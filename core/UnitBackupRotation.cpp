@@ -31,23 +31,33 @@ bool IsBackupArchiveName(const QString &fileName, const QString &prefix)
            clock.toString(QStringLiteral("HH-mm-ss")) == timePart;
 }
 
+namespace {
+// This prefix's archives in the folder, as full paths sorted by name, which sorts them by
+// time: regular files only (no links, no folders) named exactly as a backup names them.
+QStringList OurArchives(const QString &folder, const QString &prefix)
+{
+    QStringList archives;
+    for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+        if (!info.isSymLink() && info.isFile() && IsBackupArchiveName(info.fileName(), prefix))
+            archives << info.absoluteFilePath();
+    std::sort(archives.begin(), archives.end());
+    return archives;
+}
+} // namespace
+
 QStringList ArchivesBeyondNewest(const QString &folder, const QString &prefix, int keep, const QString &justWritten)
 {
-    const QDir dir(folder);
     const QString written = justWritten.isEmpty() ? QString() : QFileInfo(justWritten).absoluteFilePath();
-    QStringList archives; // full paths of the others, by name, which sorts them by time
-    int kept = 0;
-    for (const QFileInfo &info : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
-        if (info.isSymLink() || !info.isFile() || !IsBackupArchiveName(info.fileName(), prefix))
-            continue;
-        if (!written.isEmpty() && info.absoluteFilePath() == written)
-            ++kept;
-        else
-            archives << info.absoluteFilePath();
-    }
-    std::sort(archives.begin(), archives.end());
+    QStringList archives = OurArchives(folder, prefix); // the others, once the one just written is out
+    const int kept = !written.isEmpty() && archives.removeAll(written) > 0 ? 1 : 0;
     const qsizetype room = std::max<qsizetype>(0, keep - kept);
     if (archives.size() <= room)
         return {};
     return archives.first(archives.size() - room);
+}
+
+QString NewestArchive(const QString &folder, const QString &prefix)
+{
+    const QStringList archives = OurArchives(folder, prefix);
+    return archives.isEmpty() ? QString() : archives.constLast();
 }

@@ -14,3 +14,7 @@ bool IsBackupArchiveName(const QString &fileName, const QString &prefix);
 // when a clock set back gave it an older name than the others.
 QStringList ArchivesBeyondNewest(const QString &folder, const QString &prefix, int keep,
                                  const QString &justWritten = QString());
+
+// The newest of this prefix's archives in the folder, by the time in its name, as a full
+// path; counted as ArchivesBeyondNewest counts them. Empty when there is none.
+QString NewestArchive(const QString &folder, const QString &prefix);

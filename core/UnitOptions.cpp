@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTemporaryFile>
 
+#include <algorithm>
+
 TOptions AppOptions;
 
 namespace {
@@ -39,6 +41,16 @@ bool IsFolderWritable(const QString &folder)
 {
     QTemporaryFile probe(JoinPath(folder, "options-probe-XXXXXX.tmp"));
     return probe.open();
+}
+
+// A count edited by hand beyond the largest keeps the largest, never fewer archives than
+// asked; one below the smallest, or no number at all, is no count: the default.
+int ReadArchivesCount(const TIniFile &ini)
+{
+    const int count = ini.ReadInteger(Section, "KeepArchivesCount", KeepArchivesDefault);
+    if (count < KeepArchivesMin)
+        return KeepArchivesDefault;
+    return std::min(count, KeepArchivesMax);
 }
 
 bool CreateUserFolder(const QString &folder)
@@ -94,6 +106,8 @@ QStringList LoadOptions(TOptionsAccess access)
     o.isBackupNonDelete = ini.ReadBool(Section, "isBackupNonDelete", false);
     o.isUsingTrash = ini.ReadBool(Section, "isUsingTrash", true);
     o.isCheckOnSelect = ini.ReadBool(Section, "isCheckOnSelect", true);
+    o.isKeepNewestArchives = ini.ReadBool(Section, "isKeepNewestArchives", false);
+    o.KeepArchivesCount = ReadArchivesCount(ini);
     return problems;
 }
 
@@ -111,5 +125,7 @@ bool SaveOptions(QString *error, QStringList *problems)
     ini.WriteBool(Section, "isBackupNonDelete", o.isBackupNonDelete);
     ini.WriteBool(Section, "isUsingTrash", o.isUsingTrash);
     ini.WriteBool(Section, "isCheckOnSelect", o.isCheckOnSelect);
+    ini.WriteBool(Section, "isKeepNewestArchives", o.isKeepNewestArchives);
+    ini.WriteInteger(Section, "KeepArchivesCount", o.KeepArchivesCount);
     return ini.UpdateFile(error);
 }

@@ -3,8 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-// The ten settings of both programs. Each program loads, keeps and writes all of
-// them, the other program's save folder too, so both can share one options.ini.
+// The settings of both programs. Each program loads, keeps and writes all of them,
+// the other program's save folder too, so both can share one options.ini.
 struct TOptions
 {
     bool isSave2GameDetect = false;
@@ -17,7 +17,16 @@ struct TOptions
     bool isBackupNonDelete = false;
     bool isUsingTrash = false;
     bool isCheckOnSelect = false;
+    // After each backup, only this many of the program's archives stay in the folder the
+    // backup went into; the older ones go to the trash.
+    bool isKeepNewestArchives = false;
+    int KeepArchivesCount = 0;
 };
+
+// How many archives "Keep only the newest" keeps at most and at least, and where it starts.
+inline constexpr int KeepArchivesMin = 1;
+inline constexpr int KeepArchivesMax = 999;
+inline constexpr int KeepArchivesDefault = 30;
 
 // The one settings record, loaded when the main window is made and written when it closes.
 extern TOptions AppOptions;

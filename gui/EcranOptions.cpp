@@ -1,8 +1,13 @@
 #include "gui/EcranOptions.h"
 #include "ui_EcranOptions.h"
 
+#include "core/UnitDailyBackup.h"
 #include "core/UnitOptions.h"
+#include "gui/UnitDialogs.h"
 #include "gui/UnitFolderChooser.h"
+
+#include <QApplication>
+#include <QSignalBlocker>
 
 #include <QDir>
 #include <QFileInfo>
@@ -90,6 +95,12 @@ TFormOptions::TFormOptions(const TEditionProfile &profile, QWidget *owner)
     connect(ui->ButtonSave1Browse, &QPushButton::clicked, this, &TFormOptions::ButtonSave1BrowseClick);
     connect(ui->ButtonBackupBrowse, &QPushButton::clicked, this, &TFormOptions::ButtonBackupBrowseClick);
     connect(ui->ButtonSave, &QPushButton::clicked, this, &TFormOptions::ButtonSaveClick);
+    connect(ui->CheckBoxKeepArchives, &QCheckBox::toggled, this, &TFormOptions::CheckBoxKeepArchivesClick);
+    connect(ui->SpinKeepArchives, &QSpinBox::valueChanged, this,
+            [](int count) { AppOptions.KeepArchivesCount = count; });
+    // Only the player's click (or key) turns the daily backup on or off; showing its
+    // state does not.
+    connect(ui->CheckBoxDailyBackup, &QCheckBox::clicked, this, &TFormOptions::CheckBoxDailyBackupClick);
 
     FormCreate();
 }
@@ -138,6 +149,56 @@ void TFormOptions::FormCreate()
     ui->CheckBoxBackupNoDelete->setChecked(AppOptions.isBackupNonDelete);
     ui->CheckBoxUseTrash->setChecked(AppOptions.isUsingTrash);
     ui->CheckBoxCheckOnSelect->setChecked(AppOptions.isCheckOnSelect);
+
+    {
+        // Shown as it is; only the player's change is written back.
+        const QSignalBlocker quiet(ui->SpinKeepArchives);
+        ui->SpinKeepArchives->setRange(KeepArchivesMin, KeepArchivesMax);
+        ui->SpinKeepArchives->setValue(AppOptions.KeepArchivesCount);
+    }
+    ui->CheckBoxKeepArchives->setChecked(AppOptions.isKeepNewestArchives);
+    CheckBoxKeepArchivesClick(AppOptions.isKeepNewestArchives);
+    ShowDailyBackup();
+}
+
+void TFormOptions::CheckBoxKeepArchivesClick(bool checked)
+{
+    AppOptions.isKeepNewestArchives = checked;
+    ui->SpinKeepArchives->setEnabled(checked);
+    ui->LabelKeepArchives->setEnabled(checked);
+}
+
+void TFormOptions::ShowDailyBackup()
+{
+    const TDailySchedule daily(DailyBackupTask(fProfile));
+    QString reason;
+    const bool available = daily.IsAvailable(&reason);
+    const QSignalBlocker quiet(ui->CheckBoxDailyBackup);
+    ui->CheckBoxDailyBackup->setEnabled(available);
+    ui->CheckBoxDailyBackup->setChecked(available && daily.IsOn());
+    const QString tip = available ? QStringLiteral("Once a day, when a savegame changed, a new archive in the backup "
+                                                   "folder; a day the computer was off is made up for later")
+                                  : QStringLiteral("Not available here: %1").arg(reason);
+    ui->CheckBoxDailyBackup->setToolTip(tip);
+    ui->CheckBoxDailyBackup->setAccessibleDescription(tip);
+}
+
+void TFormOptions::CheckBoxDailyBackupClick(bool checked)
+{
+    const TDailySchedule daily(DailyBackupTask(fProfile));
+    QString error;
+    bool done = false;
+    {
+        // The system may take a moment, a user manager starting the timer.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        done = checked ? daily.TurnOn(&error) : daily.TurnOff(&error);
+        QApplication::restoreOverrideCursor();
+    }
+    if (!done)
+        ShowWarning(error, checked ? QStringLiteral("Unable to turn the daily backup on")
+                                   : QStringLiteral("Unable to turn the daily backup off"));
+    // What the system says now, whatever was asked of it.
+    ShowDailyBackup();
 }
 
 void TFormOptions::RadioSave2AutoClick()

@@ -409,7 +409,10 @@ void TEcranMain::ButtonBackupClick()
 
     const TSaveSet saves = CheckedSaves();
     const bool removing = !AppOptions.isBackupNonDelete;
-    TBackupJob job({saves, path, removing, AppOptions.isUsingTrash});
+    // "Keep only the newest" of Options: the older of our archives in the folder the
+    // archive went into follow it to the trash.
+    const int keep = AppOptions.isKeepNewestArchives ? AppOptions.KeepArchivesCount : 0;
+    TBackupJob job({saves, path, removing, AppOptions.isUsingTrash, keep, fProfile.ArchivePrefix});
     const bool succeeded = RunWithProgress(
         this, int(saves.Saves.size()), [&job](TJobProgress &progress) { return job.Run(&progress); },
         [&job, this](bool) {
@@ -418,6 +421,14 @@ void TEcranMain::ButtonBackupClick()
             for (const TSaveOutcome &removal : job.Removals())
                 if (!removal.Done)
                     WarnNotRemoved(removal.Name, removal.Reason);
+            // An old archive that stays takes room, but loses nothing: the backup succeeded.
+            for (const TSaveOutcome &old : job.OldArchives())
+                if (!old.Done) {
+                    QApplication::setOverrideCursor(Qt::ArrowCursor);
+                    ShowWarning("Unable to move the old archive " + QDir::toNativeSeparators(old.Name) +
+                                " to the trash" + (old.Reason.isEmpty() ? "" : "\n\n" + old.Reason));
+                    QApplication::restoreOverrideCursor();
+                }
         });
     if (succeeded && removing)
         RefreshSaveList();

@@ -168,6 +168,8 @@ private slots:
     void archiveFolderNamedWithPercent();
     void addsToArchiveOfAnotherTool_data();
     void addsToArchiveOfAnotherTool();
+    void keepsOnlyTheNewestArchives_data();
+    void keepsOnlyTheNewestArchives();
 
 private:
     // Writes the settings of this test and opens the window on its save folder.
@@ -200,6 +202,7 @@ private:
     QString fBackupDir; // as written into the settings
     bool fNonDelete = false;
     bool fUseTrash = false;
+    int fKeepArchives = 0; // "Keep only the newest" ticked with this count; 0: the keys absent
 };
 
 void tst_Backup::initTestCase()
@@ -228,6 +231,7 @@ void tst_Backup::init()
     fBackupDir = fBackups;
     fNonDelete = false;
     fUseTrash = false;
+    fKeepArchives = 0;
 }
 
 void tst_Backup::cleanup()
@@ -257,7 +261,10 @@ void tst_Backup::Open(int edition)
             .arg(fBackupDir)
             .arg(int(fNonDelete))
             .arg(int(fUseTrash))
-            .toUtf8()));
+            .toUtf8() +
+        (fKeepArchives > 0
+             ? QStringLiteral("isKeepNewestArchives=1\nKeepArchivesCount=%1\n").arg(fKeepArchives).toUtf8()
+             : QByteArray())));
     fWindow = ShowMainWindow(EditionProfile(edition));
     QVERIFY(QTest::qWaitForWindowExposed(fWindow.get()));
     QVERIFY(MakeActive(fWindow.get()));
@@ -1170,3 +1177,111 @@ void tst_Backup::addsToArchiveOfAnotherTool()
 
 QTEST_MAIN(tst_Backup)
 #include "tst_Backup.moc"
+
+// Each row: the edition, how many archives stay, and whether the trash takes them.
+void tst_Backup::keepsOnlyTheNewestArchives_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<int>("keep");
+    QTest::addColumn<bool>("trashTakes");
+    QTest::newRow("edition 2, the new one alone") << 2 << 1 << true;
+    QTest::newRow("edition 2, three") << 2 << 3 << true;
+    QTest::newRow("edition 1, two") << 1 << 2 << true;
+    QTest::newRow("edition 2, more than there are") << 2 << 30 << true;
+    QTest::newRow("edition 2, two, the trash refuses") << 2 << 2 << false;
+}
+
+void tst_Backup::keepsOnlyTheNewestArchives()
+{
+    QFETCH(int, edition);
+    QFETCH(int, keep);
+    QFETCH(bool, trashTakes);
+    const QString unusable = TrashUnusable();
+    if (trashTakes && !unusable.isEmpty())
+        QSKIP(qPrintable("The trash takes no file here: " + unusable));
+#ifdef Q_OS_WIN
+    // The Recycle Bin has no folder in the home to block; where it takes files, this row has no way to refuse.
+    if (!trashTakes && unusable.isEmpty())
+        QSKIP("No way to make the Recycle Bin refuse a file here");
+#endif
+    const QString prefix = edition == 2 ? "Corvane2Save_" : "Corvane1Save_";
+    const QString archive = edition == 2 ? Archive2 : Archive1;
+    fKeepArchives = keep;
+    fNonDelete = true;
+    fSaves->AddFile(edition == 2 ? "a.sav" : "0001 - Gate.TheCorvaneSave", 3000);
+    // Ours, oldest first; the last has a name later than the clock's, as a clock set back
+    // leaves it: the new archive stays all the same.
+    const QStringList ours = {prefix + "2010-01-01_00-00-00.zip", prefix + "2011-05-19_23-59-59.zip",
+                              prefix + "2011-05-20_14-03-08.zip", prefix + "2031-01-01_00-00-00.zip"};
+    for (const QString &name : ours)
+        QVERIFY(MakeArchive(
+            fBackups + '/' + name,
+            {TSaveFolderBuilder(fHome->Path() + "/old " + name).AddFile("Old.sav", 100 + int(name.size()))}));
+    // Never ours, however like ours they look.
+    const QString otherPrefix = edition == 2 ? "Corvane1Save_" : "Corvane2Save_";
+    QStringList lookalikes = {otherPrefix + "2000-01-01_00-00-00.zip", prefix.toLower() + "2000-01-01_00-00-00.zip",
+                              prefix + "2000-01-01_00-00-00.zip.bak",  prefix + "2000-13-01_00-00-00.zip",
+                              prefix + "2000-01-01_00-00-00 (1).zip",  "My " + prefix + "2000-01-01_00-00-00.zip"};
+    for (const QString &name : lookalikes)
+        QVERIFY(TSaveFolderBuilder(fBackups).AddFile(name, 10).size() > 0);
+    QVERIFY(QDir(fBackups).mkdir(prefix + "2000-01-02_00-00-00.zip"));
+    lookalikes << prefix + "2000-01-02_00-00-00.zip";
+#ifndef Q_OS_WIN
+    const QString linked = TSaveFolderBuilder(fHome->Path() + QStringLiteral("/elsewhere %1").arg(fCase))
+                               .AddFile(prefix + "2000-01-03_00-00-00.zip", 10);
+    QVERIFY(QFile::link(linked, fBackups + '/' + prefix + "2000-01-03_00-00-00.zip"));
+    lookalikes << prefix + "2000-01-03_00-00-00.zip";
+#endif
+    // The look-alikes with their digests (a folder as "name/").
+    const auto lookalikesNow = [&] {
+        QStringList items;
+        for (const QString &item : Snapshot(fBackups))
+            if (lookalikes.contains(item.section(':', 0, 0).chopped(item.contains(':') ? 0 : 1)))
+                items << item;
+        return items;
+    };
+    const QStringList others = lookalikesNow();
+    QCOMPARE(others.size(), lookalikes.size());
+    Open(edition);
+    QCOMPARE(AppOptions.isKeepNewestArchives, true);
+    QCOMPARE(AppOptions.KeepArchivesCount, keep);
+    Click("ButtonSelectAll");
+
+    // The new archive is one of those kept; the newest of the others by name fill the rest.
+    const int going = std::max(0, int(ours.size()) - (keep - 1));
+    const QStringList gone = ours.first(going);
+    const QStringList kept = ours.mid(going);
+    QStringList answers(trashTakes ? 0 : going, "Ok");
+    TDialogAnswerer answerer(answers << "Ok");
+    {
+        std::optional<TBlockedTrash> blocked;
+        if (!trashTakes && unusable.isEmpty()) {
+            blocked.emplace(fHome->TrashDir());
+            QVERIFY(blocked->Active());
+        }
+        Click("ButtonBackup");
+    }
+    QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    const QList<TSeenDialog> &seen = answerer.Seen();
+    // Each archive that stays is named with the reason; the backup succeeded all the same.
+    QCOMPARE(seen.last().Texts, QStringList({"Backup successful"}));
+    for (int i = 0; i + 1 < seen.size(); ++i) {
+        const QString text = seen.at(i).Texts.join('\n');
+        const QString named =
+            "Unable to move the old archive " + QDir::toNativeSeparators(fBackups + '/' + gone.at(i)) + " to the trash";
+        QVERIFY2(text.startsWith(named + "\n\n") && !text.mid(named.size()).trimmed().isEmpty(), qPrintable(text));
+    }
+
+    QStringList left = FolderEntries(fBackups);
+    QVERIFY(left.contains(archive));
+    for (const QString &name : trashTakes ? kept : ours)
+        QVERIFY2(left.contains(name), qPrintable(name));
+    for (const QString &name : lookalikes)
+        QVERIFY2(left.contains(name), qPrintable(name));
+    QCOMPARE(left.size(), lookalikes.size() + 1 + (trashTakes ? kept.size() : ours.size()));
+    // The look-alikes untouched, a link's target too.
+    QCOMPARE(lookalikesNow(), others);
+    if (trashTakes)
+        for (const QString &name : gone)
+            QVERIFY2(!TrashedContents(fBackups + '/' + name).isEmpty(), qPrintable(name));
+}

@@ -84,8 +84,16 @@ void tst_BackupRotation::newestKept()
     QStringList paths;
     for (const QString &name : beyond)
         paths << QFileInfo(dir.filePath(name)).absoluteFilePath();
+    // Later by their names, yet none of ours: a folder, another ending, the other game's.
+    QVERIFY(QDir(dir.path()).mkdir("Corvane2Save_2099-01-01_00-00-00.zip"));
+    for (const char *name : {"Corvane2Save_2099-01-02_00-00-00.zip.bak", "Corvane1Save_2099-01-03_00-00-00.zip"}) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
     const QString writtenPath = written.isEmpty() ? QString() : dir.filePath(written);
     QCOMPARE(ArchivesBeyondNewest(dir.path(), "Corvane2Save_", keep, writtenPath), paths);
+    // What --if-changed compares with: the newest by name, whichever was written last.
+    QCOMPARE(NewestArchive(dir.path(), "Corvane2Save_"), QFileInfo(dir.filePath(archives.last())).absoluteFilePath());
 }
 
 QTEST_GUILESS_MAIN(tst_BackupRotation)

@@ -1,6 +1,10 @@
 // The programs run from the command line, as a script, a timer or a game launcher runs
 // them: real processes with no display, in a throwaway home, on real folders.
 
+#include "cli/CliArguments.h"
+#include "cli/CommandBackup.h"
+#include "core/EditionProfile.h"
+#include "core/platform/AppContext.h"
 #include "core/UnitSaveName.h"
 #include "core/UnitSaveScan.h"
 #include "core/UnitScreenshots.h"
@@ -20,14 +24,19 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimeZone>
 
 #include <csignal>
+#include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -126,6 +135,43 @@ const char GameScript[] = "#!/bin/sh\n"
                           "exit \"${GAME_EXIT:-0}\"\n";
 
 // A stand-in notify-send that notes its arguments.
+// Standard error goes nowhere while it lives.
+class TQuietStandardError
+{
+public:
+    TQuietStandardError()
+    {
+        std::fflush(stderr);
+#ifdef Q_OS_WIN
+        fSaved = _dup(_fileno(stderr));
+        const int null = _open("NUL", _O_WRONLY);
+        _dup2(null, _fileno(stderr));
+        _close(null);
+#else
+        fSaved = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDERR_FILENO);
+        close(null);
+#endif
+    }
+    ~TQuietStandardError()
+    {
+        std::fflush(stderr);
+#ifdef Q_OS_WIN
+        _dup2(fSaved, _fileno(stderr));
+        _close(fSaved);
+#else
+        dup2(fSaved, STDERR_FILENO);
+        close(fSaved);
+#endif
+    }
+    TQuietStandardError(const TQuietStandardError &) = delete;
+    TQuietStandardError &operator=(const TQuietStandardError &) = delete;
+
+private:
+    int fSaved = -1;
+};
+
 const char NotifyScript[] = "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$NOTIFY_LOG\"\n";
 } // namespace
 
@@ -157,6 +203,9 @@ private slots:
     void backupFaultsLoseNothing();
     void keepArchivesTouchesOnlyOurArchives_data();
     void keepArchivesTouchesOnlyOurArchives();
+    void ifChangedBacksUpOnlyWhatChanged_data();
+    void ifChangedBacksUpOnlyWhatChanged();
+    void aYearOfDailyRuns();
 
     void restoreEachStatus_data();
     void restoreEachStatus();
@@ -169,6 +218,7 @@ private slots:
     void signalsReachTheGame();
     void failedBackupAfterGameIsNotified_data();
     void failedBackupAfterGameIsNotified();
+    void backupAfterGameWithoutSavingMakesNoArchive();
 
     void settingsAreOnlyRead();
 
@@ -289,6 +339,10 @@ void tst_CommandLine::argumentsRefused_data()
     QTest::newRow("no archive count") << QStringList{"--backup", "--keep-archives"} << "keep-archives";
     QTest::newRow("archive count zero") << QStringList{"--backup", "--keep-archives", "0"} << "'0'";
     QTest::newRow("archive count text") << QStringList{"--backup", "--keep-archives", "ten"} << "'ten'";
+    QTest::newRow("if-changed with list") << QStringList{"--list", "--if-changed"} << "--if-changed";
+    QTest::newRow("if-changed with restore") << QStringList{"--restore", "a.zip", "--if-changed"} << "--if-changed";
+    // What goes after each backup leaves nothing to compare the next with.
+    QTest::newRow("if-changed and remove") << QStringList{"--backup", "--if-changed", "--remove"} << "--remove";
     QTest::newRow("restore without archive") << QStringList{"--restore"} << "restore";
     QTest::newRow("replace-newer with list") << QStringList{"--list", "--replace-newer"} << "--replace-newer";
     QTest::newRow("dry-run with backup") << QStringList{"--backup", "--dry-run"} << "--dry-run";
@@ -346,8 +400,8 @@ void tst_CommandLine::helpAndVersion()
     const QString text = QString::fromUtf8(help.Out);
     QVERIFY(text.contains(QStringLiteral("Corvane %1").arg(edition)));
     for (const char *option :
-         {"--list", "--json", "--folder", "--backup", "--to", "--keep", "--remove", "--keep-archives", "--restore",
-          "--replace-newer", "--dry-run", "--backup-after", "--help", "--version"})
+         {"--list", "--json", "--folder", "--backup", "--to", "--keep", "--remove", "--keep-archives", "--if-changed",
+          "--restore", "--replace-newer", "--dry-run", "--backup-after", "--help", "--version"})
         QVERIFY2(text.contains(QLatin1String(option)), option);
 }
 
@@ -719,22 +773,33 @@ void tst_CommandLine::backupFaultsLoseNothing()
 
 void tst_CommandLine::keepArchivesTouchesOnlyOurArchives_data()
 {
-    QTest::addColumn<int>("keep");
-    QTest::addColumn<int>("oldKept"); // of the four old archives, how many stay
-    QTest::newRow("1") << 1 << 0;
-    QTest::newRow("3") << 3 << 2;
-    QTest::newRow("5") << 5 << 4;
-    QTest::newRow("20") << 20 << 4;
+    QTest::addColumn<int>("keep");         // --keep-archives; 0: not given
+    QTest::addColumn<bool>("settingOn");   // "Keep only the newest" of Options
+    QTest::addColumn<int>("settingCount"); // its count; 0: neither key in options.ini
+    QTest::addColumn<int>("oldKept");      // of the four old archives, how many stay
+    QTest::newRow("1") << 1 << false << 0 << 0;
+    QTest::newRow("3") << 3 << false << 0 << 2;
+    QTest::newRow("5") << 5 << false << 0 << 4;
+    QTest::newRow("20") << 20 << false << 0 << 4;
+    QTest::newRow("3 from the settings") << 0 << true << 3 << 2;
+    QTest::newRow("the argument over the settings") << 5 << true << 1 << 4;
+    QTest::newRow("the settings' count while off") << 0 << false << 1 << 4;
 }
 
 void tst_CommandLine::keepArchivesTouchesOnlyOurArchives()
 {
     SKIP_IF_TRASH_UNUSABLE(); // the archives beyond the newest go to the trash
     QFETCH(int, keep);
+    QFETCH(bool, settingOn);
+    QFETCH(int, settingCount);
     QFETCH(int, oldKept);
     const QString program = Install(2);
     const QString backups = fHome->Path() + "/backups";
-    QVERIFY(fHome->WriteOptionsIni(QStringLiteral("[Options]\nBackupDir=%1\n").arg(backups).toUtf8()));
+    QString settings = QStringLiteral("[Options]\nBackupDir=%1\n").arg(backups);
+    if (settingCount > 0)
+        settings +=
+            QStringLiteral("isKeepNewestArchives=%1\nKeepArchivesCount=%2\n").arg(int(settingOn)).arg(settingCount);
+    QVERIFY(fHome->WriteOptionsIni(settings.toUtf8()));
     MakeSaves2(fHome->DetectedSaveDir(2));
     const QStringList old = {"Corvane2Save_2023-12-31_23-59-59.zip", "Corvane2Save_2024-01-01_00-00-00.zip",
                              "Corvane2Save_2024-02-10_08-15-00.zip", "Corvane2Save_2024-02-10_08-15-01.zip"};
@@ -766,7 +831,8 @@ void tst_CommandLine::keepArchivesTouchesOnlyOurArchives()
     const QStringList others = Sorted(
         lookalikes + QStringList{"Corvane2Save_2019-01-01_00-00-00.zip", "Corvane2Save_2019-01-02_00-00-00.zip"});
 
-    const TRun run = Run(program, {"--backup", "--keep-archives", QString::number(keep)});
+    const TRun run = Run(program, keep > 0 ? QStringList{"--backup", "--keep-archives", QString::number(keep)}
+                                           : QStringList{"--backup"});
     QCOMPARE(run.ExitCode, 0);
     const QString archive = QFileInfo(run.OutLines().value(0)).fileName();
     QVERIFY2(ArchiveName2.match(archive).hasMatch(), qPrintable(run.Said()));
@@ -778,6 +844,149 @@ void tst_CommandLine::keepArchivesTouchesOnlyOurArchives()
     for (const QString &name : trashed)
         QCOMPARE(FileContents(fHome->TrashDir() + "/files/" + name), name.toUtf8());
     QCOMPARE(FileContents(target), QByteArray("kept"));
+}
+
+// Each row: what happens to the save folder (or the backup folder) after a first backup,
+// and whether --backup --if-changed then makes an archive.
+void tst_CommandLine::ifChangedBacksUpOnlyWhatChanged_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("archived");
+    QTest::newRow("nothing") << "nothing" << false;
+    QTest::newRow("a savegame touched") << "touched" << true;
+    QTest::newRow("a savegame's bytes, same size and time") << "same size and time" << true;
+    QTest::newRow("a savegame added") << "savegame added" << true;
+    QTest::newRow("a screenshot changed") << "screenshot changed" << true;
+    QTest::newRow("a screenshot added") << "screenshot added" << true;
+    // The archive still holds every file the folder has.
+    QTest::newRow("a savegame deleted") << "savegame deleted" << false;
+    QTest::newRow("a file of no savegame added") << "other file added" << false;
+    QTest::newRow("the newest archive damaged") << "archive damaged" << true;
+    QTest::newRow("a newer archive holds less") << "newer archive holds less" << true;
+    // Only the DOS time, as Python's zipfile writes: compared in its two-second steps.
+    QTest::newRow("a newer archive of DOS times") << "newer archive of DOS times" << false;
+    QTest::newRow("another game's newer archive") << "other game's archive" << false;
+    QTest::newRow("nothing, old archives beyond the newest") << "nothing, keep 1" << false;
+}
+
+void tst_CommandLine::ifChangedBacksUpOnlyWhatChanged()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, archived);
+    const QString program = Install(2);
+    const QString backups = fHome->Path() + "/backups";
+    QDir().mkpath(backups);
+    QVERIFY(fHome->WriteOptionsIni(QStringLiteral("[Options]\nBackupDir=%1\n").arg(backups).toUtf8()));
+    const QString saves = fHome->DetectedSaveDir(2);
+    MakeSaves2(saves);
+    const TRun first = Run(program, {"--backup"});
+    QCOMPARE(first.ExitCode, 0);
+    QString newest = first.OutLines().value(0);
+    QVERIFY2(QFileInfo(newest).isFile(), qPrintable(first.Said()));
+
+    const QString save = saves + "/AutoSave_0012.sav";
+    const QDateTime time = QFileInfo(save).lastModified();
+    // An archive named as ours, by the clock later than the first, of these files as they are now.
+    const auto newerArchive = [&](const QString &prefix, const QStringList &names, bool exactTimes) {
+        QList<TPythonZipEntry> entries;
+        for (const QString &name : names) {
+            const QString path = saves + '/' + name;
+            entries.append({name, FileContents(path), QFileInfo(path).lastModified(), exactTimes});
+        }
+        const QString archive = backups + '/' + prefix + "2099-12-31_23-59-59.zip";
+        QString error;
+        if (!MakePythonZip(archive, entries, &error))
+            return "Python's zipfile failed: " + error;
+        return archive;
+    };
+    QStringList arguments = {"--backup", "--if-changed"};
+    if (change == "touched") {
+        QFile file(save);
+        QVERIFY(file.open(QIODevice::ReadWrite) &&
+                file.setFileTime(time.addSecs(3600), QFileDevice::FileModificationTime));
+    } else if (change == "same size and time") {
+        // Only the checksum tells this one.
+        QByteArray bytes = FileContents(save);
+        bytes[500] = char(bytes[500] ^ 0x5a);
+        QVERIFY(!WriteFile(saves, "AutoSave_0012.sav", bytes, time).isEmpty());
+        QCOMPARE(QFileInfo(save).lastModified(), time);
+    } else if (change == "savegame added") {
+        QVERIFY(!WriteFile(saves, "Save_0099.sav", "new", Winter).isEmpty());
+    } else if (change == "screenshot changed") {
+        QVERIFY(!WriteFile(saves, "Save_0001.bmp", "another picture", Winter).isEmpty());
+    } else if (change == "screenshot added") {
+        QVERIFY(!WriteFile(saves, "AutoSave_0012.bmp", "its picture", Summer).isEmpty());
+    } else if (change == "savegame deleted") {
+        QVERIFY(QFile::remove(save));
+    } else if (change == "other file added") {
+        QVERIFY(!WriteFile(saves, "notes.txt", "not a savegame").isEmpty());
+    } else if (change == "archive damaged") {
+        QVERIFY(!WriteFile(backups, QFileInfo(newest).fileName(), "no archive at all").isEmpty());
+    } else if (change == "newer archive holds less") {
+        newest = newerArchive("Corvane2Save_", FolderEntries(saves).mid(1), true);
+        QVERIFY2(QFileInfo(newest).isFile(), qPrintable(newest));
+    } else if (change == "newer archive of DOS times") {
+        newest = newerArchive("Corvane2Save_", FolderEntries(saves), false);
+        QVERIFY2(QFileInfo(newest).isFile(), qPrintable(newest));
+    } else if (change == "other game's archive") {
+        QVERIFY(QFileInfo(newerArchive("Corvane1Save_", {"Save_0001.sav"}, true)).isFile());
+    } else if (change == "nothing, keep 1") {
+        // Nothing new, so nothing old goes either.
+        QVERIFY(!WriteFile(backups, "Corvane2Save_2001-01-01_00-00-00.zip", "old").isEmpty());
+        arguments << "--keep-archives"
+                  << "1";
+    }
+    const QStringList folder = FolderEntries(backups);
+    const QMap<QString, QByteArray> files = Snapshot(saves);
+
+    const TRun run = Run(program, arguments);
+    QVERIFY(run.Ended);
+    QCOMPARE(run.ExitCode, 0);
+    if (!archived) {
+        QCOMPARE(run.Out, QByteArray());
+        QCOMPARE(run.ErrLines(), QStringList{"Corvane2_Save_Cleanup: Nothing changed since " +
+                                             QDir::toNativeSeparators(newest) + "; no new archive"});
+        QCOMPARE(FolderEntries(backups), folder);
+        return;
+    }
+    const QString archive = run.OutLines().value(0);
+    QVERIFY2(ArchiveName2.match(QFileInfo(archive).fileName()).hasMatch(), qPrintable(run.Said()));
+    QCOMPARE(FolderEntries(backups), Sorted(folder + QStringList{QFileInfo(archive).fileName()}));
+    QString error;
+    QMap<QString, QByteArray> wanted;
+    for (auto file = files.cbegin(); file != files.cend(); ++file)
+        if (file.key().endsWith(".sav") || file.key().endsWith(".bmp"))
+            wanted.insert(file.key(), Sha256(file.value()));
+    QCOMPARE(ArchiveDigests(archive, &error), wanted);
+}
+
+void tst_CommandLine::aYearOfDailyRuns()
+{
+    // The daily timer on a folder that never changes: one archive, whatever the days.
+    // The command runs in this process, a year of program starts being slow here; the
+    // program itself says its message in ifChangedBacksUpOnlyWhatChanged.
+    const QString backups = fHome->Path() + "/backups";
+    QDir().mkpath(backups);
+    QVERIFY(
+        fHome->WriteOptionsIni(QStringLiteral("[Options]\nBackupDir=%1\nisKeepNewestArchives=1\nKeepArchivesCount=30\n")
+                                   .arg(backups)
+                                   .toUtf8()));
+    MakeSaves2(fHome->DetectedSaveDir(2));
+    TCliRequest request;
+    QString error;
+    QVERIFY2(ParseCliArguments({"Corvane2_Save_Cleanup", "--backup", "--if-changed"}, &request, &error),
+             qPrintable(error));
+    const QDateTime first(QDate(2025, 1, 1), QTime(3, 0, 0));
+    const auto restoreClock = qScopeGuard([] { SetClockForTesting(QDateTime()); });
+    {
+        const TQuietStandardError quiet; // a line a day
+        for (int day = 0; day < 365; ++day) {
+            SetClockForTesting(first.addDays(day));
+            const int code = RunBackupCommand(Edition2Profile(), request);
+            QVERIFY2(code == 0, qPrintable(QStringLiteral("day %1: exit code %2").arg(day).arg(code)));
+        }
+    }
+    QCOMPARE(FolderEntries(backups), QStringList{"Corvane2Save_2025-01-01_03-00-00.zip"});
 }
 
 void tst_CommandLine::restoreEachStatus_data()
@@ -1091,6 +1300,44 @@ void tst_CommandLine::failedBackupAfterGameIsNotified()
         QVERIFY2(notice.contains(reason), qPrintable(notice.join(u'\n')));
         QVERIFY(notice.contains("Corvane 2: the backup after the game failed"));
     }
+}
+
+void tst_CommandLine::backupAfterGameWithoutSavingMakesNoArchive()
+{
+#ifdef Q_OS_WIN
+    QSKIP("The stand-in game is a shell script, which Windows cannot start");
+#endif
+    const QString program = Install(2);
+    const QString backups = fHome->Path() + "/backups";
+    QDir().mkpath(backups);
+    QVERIFY(fHome->WriteOptionsIni(QStringLiteral("[Options]\nBackupDir=%1\n").arg(backups).toUtf8()));
+    const QString saves = fHome->DetectedSaveDir(2);
+    MakeSaves2(saves);
+    const QString game = MakeGame("game.sh");
+    QProcessEnvironment environment = Environment();
+    environment.insert("GAME_LOG", fHome->Path() + "/game.log");
+    environment.insert("GAME_EXIT", "4");
+    const auto session = [&] { return Run(program, {"--backup-after", "--", game}, environment); };
+
+    const TRun first = session();
+    QCOMPARE(first.ExitCode, 4);
+    const QString archive = first.OutLines().value(0);
+    QVERIFY2(QFileInfo(archive).isFile(), qPrintable(first.Said()));
+
+    // A session in which the player never saved.
+    const TRun idle = session();
+    QCOMPARE(idle.ExitCode, 4);
+    QCOMPARE(idle.Out, QByteArray());
+    QCOMPARE(idle.ErrLines(), QStringList{"Corvane2_Save_Cleanup: Nothing changed since " +
+                                          QDir::toNativeSeparators(archive) + "; no new archive"});
+    QCOMPARE(FolderEntries(backups), QStringList{QFileInfo(archive).fileName()});
+
+    // One in which the game saved.
+    QVERIFY(!WriteFile(saves, "QuickSave 8.sav", "saved in this session").isEmpty());
+    const TRun played = session();
+    QCOMPARE(played.ExitCode, 4);
+    QVERIFY2(QFileInfo(played.OutLines().value(0)).isFile(), qPrintable(played.Said()));
+    QCOMPARE(FolderEntries(backups).size(), 2);
 }
 
 void tst_CommandLine::settingsAreOnlyRead()

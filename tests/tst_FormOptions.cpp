@@ -8,8 +8,17 @@
 #include "tests/support/SaveFolderBuilder.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/WindowTools.h"
+#include "core/UnitDailyBackup.h"
+#ifdef Q_OS_WIN
+#include "core/platform/TaskSchedulerWin.h"
+
+// Windows' min and max macros would take std::min and std::max.
+#define NOMINMAX
+#include <windows.h>
+#endif
 #include "core/UnitOptions.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -17,8 +26,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QSpinBox>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTreeView>
@@ -89,7 +102,9 @@ QStringList Fields(const TOptions &o)
             "isNoConfirm=" + flag(o.isNoConfirm),
             "isBackupNonDelete=" + flag(o.isBackupNonDelete),
             "isUsingTrash=" + flag(o.isUsingTrash),
-            "isCheckOnSelect=" + flag(o.isCheckOnSelect)};
+            "isCheckOnSelect=" + flag(o.isCheckOnSelect),
+            "isKeepNewestArchives=" + flag(o.isKeepNewestArchives),
+            "KeepArchivesCount=" + QString::number(o.KeepArchivesCount)};
 }
 
 // The same settings as the section of options.ini.
@@ -133,7 +148,17 @@ QStringList Snapshot(const QWidget *dialog)
     }
     for (const TSwitch &box : Switches)
         mark(FindControl<QCheckBox>(dialog, box.Box));
+    mark(FindControl<QCheckBox>(dialog, "CheckBoxKeepArchives"));
+    const auto *spin = FindControl<QSpinBox>(dialog, "SpinKeepArchives");
+    lines << QStringLiteral("SpinKeepArchives: %1%2").arg(spin->value()).arg(Disabled(spin));
+    mark(FindControl<QCheckBox>(dialog, "CheckBoxDailyBackup"));
     return lines + Fields(AppOptions);
+}
+
+// Whether the daily backup's box can be used here: the system has its scheduler.
+bool DailyAvailable(int edition)
+{
+    return TDailySchedule(DailyBackupTask(EditionProfile(edition))).IsAvailable();
 }
 
 // What Snapshot should give for these settings in this edition, with these texts in the
@@ -157,7 +182,22 @@ QStringList Wanted(const TOptions &o, int edition, const QStringList &boxes)
     }
     for (const TSwitch &box : Switches)
         lines << box.Box + QString(o.*box.Flag ? ": checked" : ": unchecked");
+    lines << QStringLiteral("CheckBoxKeepArchives: %1").arg(o.isKeepNewestArchives ? "checked" : "unchecked")
+          << QStringLiteral("SpinKeepArchives: %1%2")
+                 .arg(o.KeepArchivesCount)
+                 .arg(o.isKeepNewestArchives ? "" : ", disabled")
+          // The daily backup is off in a fresh home.
+          << QStringLiteral("CheckBoxDailyBackup: unchecked%1").arg(DailyAvailable(edition) ? "" : ", disabled");
     return lines + Fields(o);
+}
+
+// Sets the spin box as a player types a number into it.
+void TypeInSpin(const QWidget *dialog, const char *name, int value)
+{
+    auto *spin = FindControl<QSpinBox>(dialog, name);
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(spin, QString::number(value));
 }
 
 // Line by line, so a failure says what differs and when.
@@ -224,6 +264,12 @@ private slots:
     void showsWhatDetectionFinds();
     void setByHandWithoutBrowsingKeepsDetectedFolder_data();
     void setByHandWithoutBrowsingKeepsDetectedFolder();
+    void automaticBackupsByKeyboard();
+    void dailyBackupBoxOnLinux_data();
+    void dailyBackupBoxOnLinux();
+    void dailyBackupBoxWithoutSystemd();
+    void dailyBackupBoxOnWindows_data();
+    void dailyBackupBoxOnWindows();
 
 private:
     // The detected folder as the setting holds it, with a trailing separator.
@@ -246,6 +292,10 @@ private:
     {
         return FindControl<T>(fWindow.get(), name);
     }
+
+    // Opens Options and looks at the daily backup's box: checked and enabled as said.
+    // Then, when click, clicks it and checks that it shows the other state.
+    [[nodiscard]] bool DailyBox(bool checked, bool click);
 
     std::unique_ptr<TTempHome> fHome;
     std::unique_ptr<TEcranMain> fWindow;
@@ -328,12 +378,14 @@ void tst_FormOptions::opensWithTheSettings_data()
     QTest::addColumn<bool>("detect");
     QTest::addColumn<bool>("backupAsk");
     QTest::addColumn<QList<bool>>("switches"); // in the order of Switches
-    QTest::newRow("edition 2, detected, asking") << 2 << true << true << QList<bool>({false, true, false, true});
+    QTest::addColumn<int>("keep");             // archives kept; 0: "Keep only the newest" off (with 12 in the box)
+    QTest::newRow("edition 2, detected, asking") << 2 << true << true << QList<bool>({false, true, false, true}) << 0;
     QTest::newRow("edition 2, set by hand, backup folder")
-        << 2 << false << false << QList<bool>({true, false, true, false});
+        << 2 << false << false << QList<bool>({true, false, true, false}) << 5;
     QTest::newRow("edition 1, detected, backup folder")
-        << 1 << true << false << QList<bool>({true, true, false, false});
-    QTest::newRow("edition 1, set by hand, asking") << 1 << false << true << QList<bool>({false, false, true, true});
+        << 1 << true << false << QList<bool>({true, true, false, false}) << 999;
+    QTest::newRow("edition 1, set by hand, asking")
+        << 1 << false << true << QList<bool>({false, false, true, true}) << 0;
 }
 
 void tst_FormOptions::opensWithTheSettings()
@@ -342,6 +394,7 @@ void tst_FormOptions::opensWithTheSettings()
     QFETCH(bool, detect);
     QFETCH(bool, backupAsk);
     QFETCH(QList<bool>, switches);
+    QFETCH(int, keep);
 #ifdef Q_OS_WIN
     const QString trash = "Delete savegame using Windows trash";
 #else
@@ -363,10 +416,13 @@ void tst_FormOptions::opensWithTheSettings()
     stored.BackupDir = backups;
     for (int i = 0; i < 4; ++i)
         stored.*Switches[i].Flag = switches.at(i);
+    stored.isKeepNewestArchives = keep > 0;
+    stored.KeepArchivesCount = keep > 0 ? keep : 12;
     WriteSettings(IniKeys(stored));
     Open(edition);
     const TOptions loaded = AppOptions;
     QCOMPARE(loaded.*Groups[OwnGroup(edition)].Folder, detect ? Detected(edition) : mine);
+    QCOMPARE(loaded.KeepArchivesCount, stored.KeepArchivesCount);
 
     QStringList boxes(3);
     boxes[OwnGroup(edition)] = detect ? QString() : QDir::toNativeSeparators(mine);
@@ -381,16 +437,27 @@ void tst_FormOptions::opensWithTheSettings()
             captions << box->objectName() + ": " + box->title();
         for (const QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
             captions << button->objectName() + ": " + button->text();
-        QCOMPARE(
-            Sorted(captions),
-            Sorted({"GroupCorvane2: Corvane 2 save directory", "GroupCorvane1: Corvane 1 save directory",
-                    "GroupBackup: Backup directory", "RadioSave2Auto: Automatically detect",
-                    "RadioSave2Manual: Manually set", "RadioSave1Auto: Automatically detect",
-                    "RadioSave1Manual: Manually set", "RadioBackupAsk: Ask where to save the backup",
-                    "RadioBackupAuto: Save all backup in this directory", "ButtonSave2Browse: Browse",
-                    "ButtonSave1Browse: Browse", "ButtonBackupBrowse: Browse", "CheckBoxNoConfirm: No confirmation",
-                    "CheckBoxBackupNoDelete: When doing a backup, don't delete savegame", "CheckBoxUseTrash: " + trash,
-                    "CheckBoxCheckOnSelect: Check savegame on select", "ButtonSave: Exit"}));
+        QCOMPARE(Sorted(captions), Sorted({"GroupCorvane2: Corvane 2 save directory",
+                                           "GroupCorvane1: Corvane 1 save directory",
+                                           "GroupBackup: Backup directory",
+                                           "RadioSave2Auto: Automatically detect",
+                                           "RadioSave2Manual: Manually set",
+                                           "RadioSave1Auto: Automatically detect",
+                                           "RadioSave1Manual: Manually set",
+                                           "RadioBackupAsk: Ask where to save the backup",
+                                           "RadioBackupAuto: Save all backup in this directory",
+                                           "ButtonSave2Browse: Browse",
+                                           "ButtonSave1Browse: Browse",
+                                           "ButtonBackupBrowse: Browse",
+                                           "CheckBoxNoConfirm: No confirmation",
+                                           "CheckBoxBackupNoDelete: When doing a backup, don't delete savegame",
+                                           "CheckBoxUseTrash: " + trash,
+                                           "CheckBoxCheckOnSelect: Check savegame on select",
+                                           "GroupAutoBackup: Automatic backups",
+                                           "CheckBoxKeepArchives: Keep only the newest",
+                                           "CheckBoxDailyBackup: Back up every day",
+                                           "ButtonSave: Exit"}));
+        QCOMPARE(FindControl<QLabel>(dialog, "LabelKeepArchives")->text(), "archives");
     };
     QVERIFY(RunOptions(look));
 
@@ -450,6 +517,13 @@ void tst_FormOptions::everyControlSetsItsSetting()
                 click(box.Box, [&] { expected.*box.Flag = !(expected.*box.Flag); });
                 if (QTest::currentTestFailed())
                     return;
+            }
+            // The count can be set only while the archives are kept.
+            click("CheckBoxKeepArchives", [&] { expected.isKeepNewestArchives = !expected.isKeepNewestArchives; });
+            if (expected.isKeepNewestArchives) {
+                TypeInSpin(dialog, "SpinKeepArchives", 12 + round);
+                expected.KeepArchivesCount = 12 + round;
+                CompareLines(Snapshot(dialog), Wanted(expected, edition, boxes), "after typing a count");
             }
         }
     };
@@ -560,6 +634,8 @@ void tst_FormOptions::closingKeepsEveryChange()
     expected.BackupDir = QDir::toNativeSeparators(backups);
     for (const TSwitch &box : Switches)
         expected.*box.Flag = !(expected.*box.Flag);
+    expected.isKeepNewestArchives = true;
+    expected.KeepArchivesCount = 7;
     const auto steps = [&](QWidget *dialog) {
         Click(dialog, own.FolderRadio);
         Click(dialog, own.Browse);
@@ -567,6 +643,8 @@ void tst_FormOptions::closingKeepsEveryChange()
         Click(dialog, "ButtonBackupBrowse");
         for (const TSwitch &box : Switches)
             Click(dialog, box.Box);
+        Click(dialog, "CheckBoxKeepArchives");
+        TypeInSpin(dialog, "SpinKeepArchives", 7);
     };
     QVERIFY(RunOptions(steps, {{"Choose", saves}, {"Choose", backups}}, closeBox ? TClose::CloseBox : TClose::Exit));
     QCOMPARE(Fields(AppOptions), Fields(expected));
@@ -772,6 +850,313 @@ void tst_FormOptions::setByHandWithoutBrowsingKeepsDetectedFolder()
         QCOMPARE(FindControl<QLineEdit>(dialog, own.Edit)->text(), QDir::toNativeSeparators(Detected(edition)));
     };
     QVERIFY(RunOptions(look));
+}
+
+void tst_FormOptions::automaticBackupsByKeyboard()
+{
+    // After the check boxes and before Exit, each named for a screen reader; the count is
+    // typed and changes the setting at once.
+    TSaveFolderBuilder(Detected(2));
+    WriteSettings({"[Options]", "isKeepNewestArchives=1", "KeepArchivesCount=4"});
+    Open(2);
+    const auto keys = [&](QWidget *dialog) {
+        FindControl<QCheckBox>(dialog, "CheckBoxCheckOnSelect")->setFocus();
+        QStringList order;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *focus = QApplication::focusWidget();
+            // A spin box takes the focus in its line edit.
+            if (qobject_cast<QSpinBox *>(focus->parentWidget()))
+                focus = focus->parentWidget();
+            order << focus->objectName();
+        }
+        const bool daily = FindControl<QCheckBox>(dialog, "CheckBoxDailyBackup")->isEnabled();
+        QCOMPARE(order,
+                 daily ? QStringList({"CheckBoxKeepArchives", "SpinKeepArchives", "CheckBoxDailyBackup", "ButtonSave"})
+                       : QStringList({"CheckBoxKeepArchives", "SpinKeepArchives", "ButtonSave", "RadioSave2Auto"}));
+        for (const char *name : {"CheckBoxKeepArchives", "SpinKeepArchives", "CheckBoxDailyBackup"}) {
+            QAccessibleInterface *accessible =
+                QAccessible::queryAccessibleInterface(FindControl<QWidget>(dialog, name));
+            QVERIFY(accessible);
+            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), name);
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(FindControl<QWidget>(dialog, "SpinKeepArchives"))
+                     ->text(QAccessible::Name),
+                 "Number of archives to keep");
+
+        auto *spin = FindControl<QSpinBox>(dialog, "SpinKeepArchives");
+        spin->setFocus();
+        QTest::keyClick(spin, Qt::Key_Up);
+        QCOMPARE(AppOptions.KeepArchivesCount, 5);
+        // Space on the focused box, as on any check box: the count is kept, and greyed.
+        auto *keep = FindControl<QCheckBox>(dialog, "CheckBoxKeepArchives");
+        keep->setFocus();
+        QTest::keyClick(keep, Qt::Key_Space);
+        QCOMPARE(AppOptions.isKeepNewestArchives, false);
+        QVERIFY(!spin->isEnabled());
+        QCOMPARE(AppOptions.KeepArchivesCount, 5);
+    };
+    QVERIFY(RunOptions(keys));
+}
+
+bool tst_FormOptions::DailyBox(bool checked, bool click)
+{
+    const auto steps = [&](QWidget *dialog) {
+        const auto *box = FindControl<QCheckBox>(dialog, "CheckBoxDailyBackup");
+        QVERIFY2(box->isEnabled(), qPrintable(box->toolTip()));
+        QCOMPARE(box->isChecked(), checked);
+        if (!click)
+            return;
+        Click(dialog, "CheckBoxDailyBackup");
+        QCOMPARE(box->isChecked(), !checked);
+    };
+    return RunOptions(steps);
+}
+
+#ifndef Q_OS_WIN
+namespace {
+// systemctl for the test's home, run as the program runs it where no user manager
+// answers: it reads and changes the unit files of XDG_CONFIG_HOME itself.
+QString UnitFileState(const QString &unit)
+{
+    QProcess systemctl;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("SYSTEMCTL_INSTALL_CLIENT_SIDE", "1");
+    systemctl.setProcessEnvironment(environment);
+    systemctl.start("systemctl", {"--user", "is-enabled", unit});
+    if (!systemctl.waitForFinished(30000))
+        return "systemctl did not end";
+    const QString out = QString::fromLocal8Bit(systemctl.readAllStandardOutput()).trimmed();
+    return out.isEmpty() ? QString::fromLocal8Bit(systemctl.readAllStandardError()).trimmed() : out;
+}
+
+// What systemd-analyze says of the units; empty when it finds nothing wrong.
+QString VerifyUnits(const QStringList &units)
+{
+    QProcess analyze;
+    analyze.setProcessChannelMode(QProcess::MergedChannels);
+    analyze.start("systemd-analyze", QStringList{"--user", "verify"} + units);
+    if (!analyze.waitForFinished(60000))
+        return "systemd-analyze did not end";
+    const QString said = QString::fromLocal8Bit(analyze.readAll()).trimmed();
+    return analyze.exitCode() == 0 && said.isEmpty()
+               ? QString()
+               : said + " (exit code " + QString::number(analyze.exitCode()) + ")";
+}
+
+QString WriteText(const QString &path, const QByteArray &text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() ? path : QString();
+}
+
+QString MakeExecutable(const QString &path, const QByteArray &script)
+{
+    if (WriteText(path, script).isEmpty() ||
+        !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return QString();
+    return path;
+}
+} // namespace
+#endif
+
+// Each row: the edition; the program's folder, inside the home; where the units come from
+// ("none": written by the program, "installed": as a package installs them, "older copy":
+// written by a copy of the program that was elsewhere); whether a user manager answers
+// systemctl (never in these homes) or systemctl says it cannot be reached.
+void tst_FormOptions::dailyBackupBoxOnLinux_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("programDir");
+    QTest::addColumn<QString>("units");
+    QTest::addColumn<bool>("unreachable");
+    QTest::newRow("edition 2, units written") << 2 << "bin"
+                                              << "none" << false;
+    QTest::newRow("edition 1, units written") << 1 << "bin"
+                                              << "none" << false;
+    QTest::newRow("edition 2, a path with blanks, % and é") << 2 << "My Games/100% Corvane é/bin"
+                                                            << "none" << false;
+    QTest::newRow("edition 2, a path with $") << 2 << "games/$HOME ${USER}/bin"
+                                              << "none" << false;
+    QTest::newRow("edition 2, installed units") << 2 << "bin"
+                                                << "installed" << false;
+    QTest::newRow("edition 1, units of an older copy") << 1 << "new place"
+                                                       << "older copy" << false;
+    QTest::newRow("edition 2, user manager unreachable") << 2 << "bin"
+                                                         << "none" << true;
+}
+
+void tst_FormOptions::dailyBackupBoxOnLinux()
+{
+#ifdef Q_OS_WIN
+    QSKIP("systemd's user units are Linux's");
+#else
+    QFETCH(int, edition);
+    QFETCH(QString, programDir);
+    QFETCH(QString, units);
+    QFETCH(bool, unreachable);
+    const QString systemctl = QStandardPaths::findExecutable("systemctl");
+    if (systemctl.isEmpty() || QStandardPaths::findExecutable("systemd-analyze").isEmpty())
+        QSKIP("systemd is not installed here");
+    const QString unit = QStringLiteral("corvane%1-save-backup").arg(edition);
+    for (const char *folder : {"/etc/systemd/user", "/usr/lib/systemd/user", "/usr/local/lib/systemd/user",
+                               "/usr/share/systemd/user", "/usr/local/share/systemd/user"})
+        if (QFileInfo::exists(QString::fromLatin1(folder) + '/' + unit + ".timer"))
+            QSKIP("the package's units are installed on this machine, and systemd would find them first");
+
+    // The program's folder as the daily run is to name it; a stand-in program stands there,
+    // for systemd-analyze checks that the command can be run.
+    const QString folder = fHome->Path() + '/' + programDir;
+    SetProgramDirForTesting(folder);
+    TSaveFolderBuilder(Detected(edition));
+    const QString program =
+        MakeExecutable(folder + '/' + QFileInfo(QCoreApplication::applicationFilePath()).fileName(), "#!/bin/sh\n");
+    QVERIFY(!program.isEmpty());
+    QVERIFY(QFile::copy(fHome->ProgramDir() + "/nopreview.bmp", folder + "/nopreview.bmp") || programDir == "bin");
+    const QString written = fHome->ConfigDir() + "/systemd/user";
+    const QString installed = fHome->Path() + "/.local/share/systemd/user";
+    if (units == "installed") {
+        // As a package installs them: units under the data folders that systemd reads.
+        QVERIFY(!WriteText(installed + '/' + unit + ".service",
+                           "[Unit]\nDescription=Packaged\n[Service]\nType=oneshot\nExecStart=" + program.toUtf8() +
+                               " --backup --if-changed\n")
+                     .isEmpty());
+        QVERIFY(!WriteText(installed + '/' + unit + ".timer",
+                           "[Unit]\nDescription=Packaged\n[Timer]\nOnCalendar=daily\n[Install]\n"
+                           "WantedBy=timers.target\n")
+                     .isEmpty());
+    } else if (units == "older copy") {
+        const TDailyTask old{unit, "Back up", fHome->Path() + "/old place/Corvane_Save_Cleanup", {"--backup"}};
+        QVERIFY(!WriteText(written + '/' + unit + ".service", DailyServiceUnit(old)).isEmpty());
+        QVERIFY(!WriteText(written + '/' + unit + ".timer", DailyTimerUnit(old)).isEmpty());
+    }
+    const QString log = fHome->Path() + "/systemctl.log";
+    if (unreachable) {
+        // A systemctl that finds no user manager, as on a machine booted with systemd in a
+        // session that has none; it works only on the unit files themselves.
+        const QString wrapper = MakeExecutable(
+            fHome->Path() + "/no manager/systemctl",
+            QStringLiteral("#!/bin/sh\necho \"$SYSTEMCTL_INSTALL_CLIENT_SIDE $*\" >> '%1'\n"
+                           "if [ -z \"$SYSTEMCTL_INSTALL_CLIENT_SIDE\" ]; then\n"
+                           "  echo 'Failed to connect to bus: No such file or directory' >&2; exit 1\nfi\n"
+                           "exec '%2' \"$@\"\n")
+                .arg(log, systemctl)
+                .toUtf8());
+        qputenv("PATH", QFileInfo(wrapper).absolutePath().toUtf8() + ':' + qgetenv("PATH"));
+    }
+    const QByteArray path = qgetenv("PATH");
+    const auto restorePath = qScopeGuard([path] { qputenv("PATH", path); });
+    Open(edition);
+
+    // None installed, or installed and off.
+    const QString before = UnitFileState(unit + ".timer");
+    QVERIFY2(units == "none" ? before != "enabled" && before != "disabled" : before == "disabled", qPrintable(before));
+    QVERIFY(DailyBox(false, true));
+    QCOMPARE(UnitFileState(unit + ".timer"), "enabled");
+    if (units == "installed") {
+        // Used as installed: nothing of ours beside them.
+        QCOMPARE(FolderEntries(written), QStringList{"timers.target.wants"});
+    } else {
+        QCOMPARE(Sorted(FolderEntries(written)),
+                 QStringList({unit + ".service", unit + ".timer", "timers.target.wants"}));
+        const QString service = QString::fromUtf8(FileContents(written + '/' + unit + ".service"));
+        QVERIFY2(service.contains("\nExecStart="), qPrintable(service));
+        QVERIFY2(!service.contains("old place"), qPrintable(service));
+        // systemd reads the command back as this program's path, which it finds and can run.
+        const QString verified = VerifyUnits({written + '/' + unit + ".timer", written + '/' + unit + ".service"});
+        QVERIFY2(verified.isEmpty(), qPrintable(verified));
+    }
+    QCOMPARE(QFileInfo(written + "/timers.target.wants/" + unit + ".timer").isSymLink(), true);
+
+    // Read back from the system at the next opening, and turned off again.
+    QVERIFY(DailyBox(true, true));
+    QCOMPARE(UnitFileState(unit + ".timer"), "disabled");
+    QVERIFY(!QFileInfo(written + "/timers.target.wants/" + unit + ".timer").isSymLink());
+    QVERIFY(DailyBox(false, false));
+    if (unreachable) {
+        // The user manager was asked first each time, then systemctl worked on the files.
+        const QStringList calls = QString::fromUtf8(FileContents(log)).split('\n', Qt::SkipEmptyParts);
+        QVERIFY2(calls.contains(" --user --no-ask-password enable --now " + unit + ".timer") &&
+                     calls.contains("1 --user --no-ask-password enable " + unit + ".timer"),
+                 qPrintable(calls.join('\n')));
+    }
+    // The other edition's daily backup was never touched.
+    const QString other = QStringLiteral("corvane%1-save-backup.timer").arg(3 - edition);
+    QVERIFY(!QFileInfo::exists(written + '/' + other));
+#endif
+}
+
+void tst_FormOptions::dailyBackupBoxWithoutSystemd()
+{
+#ifdef Q_OS_WIN
+    QSKIP("systemd's user units are Linux's");
+#else
+    // A system without systemd: no systemctl anywhere on the PATH.
+    const QByteArray path = qgetenv("PATH");
+    const auto restorePath = qScopeGuard([path] { qputenv("PATH", path); });
+    QDir().mkpath(fHome->Path() + "/empty");
+    qputenv("PATH", QFile::encodeName(fHome->Path() + "/empty"));
+    TSaveFolderBuilder(Detected(2));
+    Open(2);
+    const auto look = [&](QWidget *dialog) {
+        const auto *box = FindControl<QCheckBox>(dialog, "CheckBoxDailyBackup");
+        QVERIFY(!box->isEnabled());
+        QVERIFY(!box->isChecked());
+        QVERIFY2(box->toolTip().startsWith("Not available here: ") && box->toolTip().contains("systemctl"),
+                 qPrintable(box->toolTip()));
+        // The rest of the group works as ever.
+        QVERIFY(FindControl<QCheckBox>(dialog, "CheckBoxKeepArchives")->isEnabled());
+    };
+    QVERIFY(RunOptions(look));
+#endif
+}
+
+void tst_FormOptions::dailyBackupBoxOnWindows_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::newRow("edition 2") << 2;
+    QTest::newRow("edition 1") << 1;
+}
+
+void tst_FormOptions::dailyBackupBoxOnWindows()
+{
+#ifndef Q_OS_WIN
+    QSKIP("The Task Scheduler is Windows'");
+#else
+    // Wine keeps registered tasks but runs none; Windows would run this one daily.
+    QFETCH(int, edition);
+    const TDailyTask task = DailyBackupTask(EditionProfile(edition));
+    TSchedulerTaskState state;
+    std::wstring error;
+    QVERIFY2(TaskSchedulerRead(task.Name.toStdWString(), &state, &error), qPrintable(QString::fromStdWString(error)));
+    if (state.Exists)
+        QSKIP("This user's own daily backup is registered; the test leaves it alone");
+    const auto removeTask = qScopeGuard([&task] { TaskSchedulerDelete(task.Name.toStdWString(), nullptr); });
+    Open(edition);
+
+    QVERIFY(DailyBox(false, true));
+    QVERIFY2(TaskSchedulerRead(task.Name.toStdWString(), &state, &error), qPrintable(QString::fromStdWString(error)));
+    QVERIFY(state.Exists);
+    QVERIFY(state.Enabled);
+    QVERIFY(state.StartWhenAvailable);
+    // Wine keeps a task's settings but writes neither its triggers nor its actions.
+    if (GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version")) {
+        qInfo("Wine keeps no trigger or action of a task: its daily start and its program are not read back");
+    } else {
+        QVERIFY(state.Daily);
+        QVERIFY(state.InteractiveUser);
+        QCOMPARE(QString::fromStdWString(state.Program),
+                 QDir::toNativeSeparators(fHome->ProgramDir() + '/' +
+                                          QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+        QCOMPARE(QString::fromStdWString(state.Arguments), "--backup --if-changed");
+    }
+
+    QVERIFY(DailyBox(true, true));
+    QVERIFY2(TaskSchedulerRead(task.Name.toStdWString(), &state, &error), qPrintable(QString::fromStdWString(error)));
+    QVERIFY(!state.Exists);
+    QVERIFY(DailyBox(false, false));
+#endif
 }
 
 QTEST_MAIN(tst_FormOptions)

@@ -36,6 +36,8 @@ private slots:
     void defaultsWithoutFile();
     void readRules_data();
     void readRules();
+    void retentionKeys_data();
+    void retentionKeys();
     void saveWritesEveryKeyAndKeepsTheRest();
     void bothEditionsShareOneFile();
     void foldersSurviveTheFile_data();
@@ -81,6 +83,8 @@ void tst_Options::defaultsWithoutFile()
     QCOMPARE(AppOptions.isBackupNonDelete, false);
     QCOMPARE(AppOptions.isUsingTrash, true);
     QCOMPARE(AppOptions.isCheckOnSelect, true);
+    QCOMPARE(AppOptions.isKeepNewestArchives, false);
+    QCOMPARE(AppOptions.KeepArchivesCount, 30);
     QVERIFY(!QFile::exists(fHome->ProgramDir() + "/options.ini"));
 }
 
@@ -135,6 +139,59 @@ void tst_Options::readRules()
     QCOMPARE(AppOptions.BackupDir, backupDir);
 }
 
+// Each row: the lines of the Options section, then the retention they give, then the
+// two lines a save writes after the ten keys that come first.
+void tst_Options::retentionKeys_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("saved");
+
+    // A file of the ten keys alone, as every earlier version wrote it, reads as before.
+    const QByteArray ten = "isSaveGameDetect=1\nSaveGameDir=/s\nisSave1GameDetect=1\nSave1GameDir=/s\nisBackupAsk=1\n"
+                           "BackupDir=/b\nisNoConfirm=0\nisBackupNonDelete=0\nisUsingTrash=1\nisCheckOnSelect=1\n";
+    QTest::newRow("absent: off, 30") << ten << false << 30
+                                     << QStringList{"isKeepNewestArchives=0", "KeepArchivesCount=30"};
+    QTest::newRow("on, 5") << ten + "isKeepNewestArchives=1\nKeepArchivesCount=5\n"
+                           << true << 5 << QStringList{"isKeepNewestArchives=1", "KeepArchivesCount=5"};
+    QTest::newRow("the smallest count, on in hexadecimal")
+        << ten + "isKeepNewestArchives=0x1\nKeepArchivesCount=1\n"
+        << true << 1 << QStringList{"isKeepNewestArchives=1", "KeepArchivesCount=1"};
+    // A key of the two that is missing is added after the other.
+    QTest::newRow("the largest count") << ten + QByteArray("KeepArchivesCount=999\n") << false << 999
+                                       << QStringList{"KeepArchivesCount=999", "isKeepNewestArchives=0"};
+    // More than can be set keeps as many as can, never fewer than asked for.
+    QTest::newRow("above the largest keeps the largest")
+        << ten + QByteArray("isKeepNewestArchives=1\nKeepArchivesCount=5000\n") << true << 999
+        << QStringList{"isKeepNewestArchives=1", "KeepArchivesCount=999"};
+    QTest::newRow("zero is no count") << ten + QByteArray("isKeepNewestArchives=1\nKeepArchivesCount=0\n") << true << 30
+                                      << QStringList{"isKeepNewestArchives=1", "KeepArchivesCount=30"};
+    QTest::newRow("negative is no count") << ten + QByteArray("KeepArchivesCount=-4\n") << false << 30
+                                          << QStringList{"KeepArchivesCount=30", "isKeepNewestArchives=0"};
+    QTest::newRow("words give the defaults")
+        << ten + QByteArray("isKeepNewestArchives=yes\nKeepArchivesCount=ten\n") << false << 30
+        << QStringList{"isKeepNewestArchives=0", "KeepArchivesCount=30"};
+}
+
+void tst_Options::retentionKeys()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(bool, keep);
+    QFETCH(int, count);
+    QFETCH(QStringList, saved);
+    const QString path = fHome->ProgramDir() + "/options.ini";
+    WriteFile(path, "[Options]\n" + lines);
+    LoadOptions();
+    QCOMPARE(AppOptions.isKeepNewestArchives, keep);
+    QCOMPARE(AppOptions.KeepArchivesCount, count);
+
+    QVERIFY(SaveOptions());
+    const QStringList written = Lines(path).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(written.mid(written.size() - 2), saved);
+    QCOMPARE(written.size(), 13); // the section, the ten keys, the two
+}
+
 void tst_Options::saveWritesEveryKeyAndKeepsTheRest()
 {
     const QString path = fHome->ProgramDir() + "/options.ini";
@@ -144,9 +201,9 @@ void tst_Options::saveWritesEveryKeyAndKeepsTheRest()
     QVERIFY(SaveOptions());
 
     const QStringList lines = Lines(path).split('\n', Qt::SkipEmptyParts);
-    const QStringList keys = {"isSaveGameDetect", "SaveGameDir",    "isSave1GameDetect", "Save1GameDir",
-                              "isBackupAsk",      "BackupDir",      "isNoConfirm",       "isBackupNonDelete",
-                              "isUsingTrash",     "isCheckOnSelect"};
+    const QStringList keys = {"isSaveGameDetect", "SaveGameDir",     "isSave1GameDetect",    "Save1GameDir",
+                              "isBackupAsk",      "BackupDir",       "isNoConfirm",          "isBackupNonDelete",
+                              "isUsingTrash",     "isCheckOnSelect", "isKeepNewestArchives", "KeepArchivesCount"};
     QCOMPARE(lines.size(), keys.size() + 1);
     QCOMPARE(lines.first(), "[Options]");
     for (int i = 0; i < keys.size(); ++i)

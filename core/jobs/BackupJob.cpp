@@ -2,16 +2,20 @@
 
 #include "core/UnitBackupRotation.h"
 #include "core/platform/DiskFlush.h"
+#include "core/platform/FileChecksum.h"
 #include "core/platform/FileRemoval.h"
 #include "core/platform/FolderLock.h"
 #include "core/platform/LongPath.h"
 #include "core/platform/RegularFile.h"
 #include "core/platform/SafeReplace.h"
 #include "core/platform/ZipArchive.h"
+#include "core/platform/ZipReader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 #include <filesystem>
 
@@ -64,6 +68,9 @@ bool TBackupJob::Run(TJobProgress *progress)
         return false;
     if (fRequest.RemoveArchived)
         fRemovals = RemoveSaveGameFiles(fItems, fRequest.UseTrash);
+    if (fRequest.KeepArchives > 0)
+        fOldArchives = TrashOldArchives(QFileInfo(fRequest.ArchivePath).absolutePath(), fRequest.ArchivePrefix,
+                                        fRequest.KeepArchives, fRequest.ArchivePath);
     return true;
 }
 
@@ -183,6 +190,57 @@ QList<TSaveOutcome> TrashOldArchives(const QString &folder, const QString &prefi
         outcomes << outcome;
     }
     return outcomes;
+}
+
+namespace {
+// A DOS time keeps the local time in steps of two seconds, as libzip writes it.
+bool SameDosTime(const QDateTime &file, const QDateTime &archived)
+{
+    const QDateTime local = file.toLocalTime();
+    const QTime time = local.time();
+    const QDateTime kept(local.date(), QTime(time.hour(), time.minute(), time.second() & ~1));
+    return kept.toSecsSinceEpoch() == archived.toSecsSinceEpoch();
+}
+} // namespace
+
+QString ArchiveHoldingSaves(const QString &folder, const QString &prefix, const TSaveSet &saves)
+{
+    const QString newest = NewestArchive(folder, prefix);
+    TZipReader reader;
+    if (newest.isEmpty() || !reader.Open(newest))
+        return QString();
+    QHash<QString, TZipEntry> entries;
+    QSet<QString> twice;
+    for (const TZipEntry &entry : reader.Entries()) {
+        if (entries.contains(entry.Name))
+            twice.insert(entry.Name);
+        entries.insert(entry.Name, entry);
+    }
+    // Names, sizes and times first, from the folder and the central directory; only
+    // when all of them agree is every file read for its checksum.
+    QList<QPair<QString, TZipEntry>> files;
+    for (const TSaveGameFiles &save : saves.Files())
+        for (const QString &path : save.Files) {
+            const QString name = QFileInfo(path).fileName();
+            const auto entry = entries.constFind(name);
+            if (entry == entries.cend() || twice.contains(name) || !entry->IsPlainFile || entry->Encrypted)
+                return QString();
+            const QFileInfo info(path);
+            const QDateTime modified = info.lastModified();
+            const bool sameTime = entry->ExactTime ? modified.toSecsSinceEpoch() == entry->Modified.toSecsSinceEpoch()
+                                                   : SameDosTime(modified, entry->Modified);
+            if (!info.isFile() || quint64(info.size()) != entry->Size || !sameTime)
+                return QString();
+            files.append({path, *entry});
+        }
+    for (const auto &[path, entry] : std::as_const(files)) {
+        quint64 size = 0;
+        quint32 crc = 0;
+        QString error;
+        if (!FileChecksum(path, &size, &crc, &error) || size != entry.Size || crc != entry.Crc)
+            return QString();
+    }
+    return newest;
 }
 
 void CleanUnfinishedBackups(const QString &folder)

@@ -16,13 +16,16 @@ QString BackupArchiveName(const QString &prefix, const QDateTime &now);
 using TBackupItem = TSaveGameFiles;
 
 // What a backup is asked to do: archive the savegames into the archive and, when
-// asked, then remove exactly the files that the archive holds.
+// asked, then remove exactly the files that the archive holds; when asked, then keep
+// only the newest of the program's archives in the archive's folder.
 struct TBackupRequest
 {
     TSaveSet Saves;
     QString ArchivePath;
     bool RemoveArchived = false;
     bool UseTrash = true; // how the archived savegames are removed
+    int KeepArchives = 0; // archives of ArchivePrefix that stay (see TrashOldArchives); 0 keeps all
+    QString ArchivePrefix = {};
 };
 
 // Writes the savegames into the archive and reads them back. Before anything is
@@ -46,10 +49,13 @@ public:
     // Runs the whole backup; may run on another thread. progress tells how many
     // savegames are compressed, from that thread or the threads that compress, one
     // call at a time. True when the archive was written; the removal's outcomes, one per
-    // savegame, are in Removals() (a savegame that stays is no failure of the backup).
+    // savegame, are in Removals() (a savegame that stays is no failure of the backup), and
+    // those of the old archives moved to the trash in OldArchives() (an archive that stays
+    // is none either).
     bool Run(TJobProgress *progress = nullptr);
     const QString &Error() const { return fError; }
     const QList<TSaveOutcome> &Removals() const { return fRemovals; }
+    const QList<TSaveOutcome> &OldArchives() const { return fOldArchives; }
     // The savegames that the archive holds.
     int SaveCount() const { return int(fItems.size()); }
 
@@ -71,6 +77,7 @@ private:
     TZipWriteOptions fOptions;
     QString fError;
     QList<TSaveOutcome> fRemovals;
+    QList<TSaveOutcome> fOldArchives;
 };
 
 // Moves this prefix's archives in the folder beyond the keep newest into the trash
@@ -78,6 +85,13 @@ private:
 // archive, named by its full path.
 QList<TSaveOutcome> TrashOldArchives(const QString &folder, const QString &prefix, int keep,
                                      const QString &justWritten);
+
+// The newest of this prefix's archives in the folder (see ArchivesBeyondNewest for which
+// files count) when it holds every file of the savegames as the folder has it now: an
+// entry of the file's name with its size, its time (to the second, or as a DOS time is
+// kept where the archive has no exact one) and its CRC-32, computed while the file is
+// read. Empty when there is no such archive, or it cannot be read, or a file differs.
+QString ArchiveHoldingSaves(const QString &folder, const QString &prefix, const TSaveSet &saves);
 
 // Removes what a backup into this folder that was stopped by a kill or a power cut
 // left behind: libzip's temporary files and archives that never took their names.

@@ -145,6 +145,7 @@ TZipEntry TZipReader::ReadEntry(quint64 index) const
     entry.Modified = ExtendedTimestamp(fZip, index);
     if (!entry.Modified.isValid())
         entry.Modified = NtfsTime(fZip, index);
+    entry.ExactTime = entry.Modified.isValid();
     if (!entry.Modified.isValid() && (stat.valid & ZIP_STAT_MTIME))
         entry.Modified = QDateTime::fromSecsSinceEpoch(qint64(stat.mtime));
     entry.Encrypted = (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE;

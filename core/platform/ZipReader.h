@@ -22,6 +22,9 @@ struct TZipEntry
     // The extended timestamp when present, else the NTFS time (7-Zip's), else the DOS
     // time read as local time.
     QDateTime Modified;
+    // Modified is exact (from the extended timestamp or the NTFS time), to the second at
+    // least; else it is the DOS time, local and in steps of two seconds.
+    bool ExactTime = false;
 };
 
 // Reads a ZIP archive through libzip: the list of its entries, and an entry's data,

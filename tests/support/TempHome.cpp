@@ -25,6 +25,12 @@ TTempHome::TTempHome()
     SetEnv("XDG_CONFIG_HOME", ConfigDir());
     SetEnv("XDG_DATA_HOME", Path() + "/.local/share");
     SetEnv("XDG_CACHE_HOME", Path() + "/.cache");
+    // No user manager or session bus of the real user is reached: systemctl and GIO find
+    // none in this runtime folder, which is private as its kind must be.
+    QDir(fDir.path()).mkpath("run");
+    QFile::setPermissions(Path() + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    SetEnv("XDG_RUNTIME_DIR", Path() + "/run");
+    UnsetEnv("DBUS_SESSION_BUS_ADDRESS");
     // A developer's own Wine prefix must not reach the save-folder detection.
     UnsetEnv("WINEPREFIX");
     SetProgramDirForTesting(ProgramDir());

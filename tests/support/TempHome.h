@@ -10,7 +10,9 @@
 
 // A throwaway home for one test: HOME and the XDG folders point into a
 // temporary folder, and the program folder is a "bin" folder inside it, so
-// nothing the test does reaches the real user's files. WINEPREFIX is unset,
+// nothing the test does reaches the real user's files. XDG_RUNTIME_DIR is a
+// private "run" folder inside it and no session bus is given, so neither the
+// user's service manager nor the desktop's services are reached. WINEPREFIX is unset,
 // so tests may set it. On Windows, where the shell's known folders follow the
 // registry and no variable, the user's Documents and application-data folders
 // point into it too, for the test's duration. Undone on destruction.
