@@ -106,18 +106,23 @@ private:
             return;
         const QString step = fSteps.takeFirst();
         fInStep = true;
-        if (step == QLatin1String("close")) {
-            Write(QStringLiteral("closed the main window"));
-            main->close();
-        } else if (auto *button = main->findChild<QAbstractButton *>(step); button && button->isEnabled()) {
-            Write(QStringLiteral("clicked %1").arg(step));
-            // A click runs what it starts, dialogs and all, before it returns; the
-            // timer answers those dialogs meanwhile.
-            button->click();
-        } else {
-            Write(QStringLiteral("cannot click %1").arg(step));
-        }
-        fInStep = false;
+        // From the event loop rather than from this timer, which Qt does not fire again
+        // while it runs: a click runs what it starts, dialogs and all, before it returns,
+        // and the timer answers those dialogs meanwhile.
+        QTimer::singleShot(0, this, [this, main = QPointer<QWidget>(main), step] {
+            if (!main) {
+                Write(QStringLiteral("cannot %1: no main window").arg(step));
+            } else if (step == QLatin1String("close")) {
+                Write(QStringLiteral("closed the main window"));
+                main->close();
+            } else if (auto *button = main->findChild<QAbstractButton *>(step); button && button->isEnabled()) {
+                Write(QStringLiteral("clicked %1").arg(step));
+                button->click();
+            } else {
+                Write(QStringLiteral("cannot click %1").arg(step));
+            }
+            fInStep = false;
+        });
     }
 
     QFile fLog;
