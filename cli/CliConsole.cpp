@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <string>
 #ifdef Q_OS_WIN
 #include <io.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -21,6 +23,19 @@ bool StandardErrorIsTerminal()
 
 void Write(FILE *stream, const QByteArray &bytes)
 {
+#ifdef Q_OS_WIN
+    // A console shows text in its own code page, which has no Cyrillic on a Western
+    // system: it gets UTF-16. Files and pipes, which scripts read, get UTF-8.
+    const HANDLE handle = HANDLE(_get_osfhandle(_fileno(stream)));
+    DWORD mode = 0;
+    if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) {
+        std::fflush(stream);
+        const std::wstring text = QString::fromUtf8(bytes).toStdWString();
+        DWORD written = 0;
+        WriteConsoleW(handle, text.data(), DWORD(text.size()), &written, nullptr);
+        return;
+    }
+#endif
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
 }
 } // namespace

@@ -29,7 +29,7 @@ bool FindSaveFolder(const TEditionProfile &profile, const QString &folderArgumen
         const QFileInfo info(folderArgument);
         if (!info.isDir()) {
             *error = QStringLiteral("--folder %1: %2")
-                         .arg(folderArgument,
+                         .arg(QDir::toNativeSeparators(folderArgument),
                               info.exists() ? QStringLiteral("not a folder") : QStringLiteral("no such folder"));
             return false;
         }
@@ -49,7 +49,7 @@ bool FindSaveFolder(const TEditionProfile &profile, const QString &folderArgumen
 bool FindBackupFolder(const QString &toArgument, QString *folder, QString *error)
 {
     QString chosen = toArgument;
-    QString named = QStringLiteral("--to ") + toArgument;
+    QString named = QStringLiteral("--to ") + QDir::toNativeSeparators(toArgument);
     if (chosen.isEmpty()) {
         chosen = AppOptions.BackupDir;
         named = QStringLiteral("The backup folder ") + Shown(chosen);

@@ -7,10 +7,10 @@
 #include "cli/DesktopNotice.h"
 #include "cli/GameProcess.h"
 
-int RunBackupAfterCommand(const TEditionProfile &profile, const TCliRequest &request, char **argv)
+int RunBackupAfterCommand(const TEditionProfile &profile, const TCliRequest &request, const TGameCommand &command)
 {
     QString error;
-    const int game = RunGame(argv + request.GameArgument, &error);
+    const int game = RunGame(command, &error);
     if (!error.isEmpty()) {
         // No game ran, so there is no session to back up.
         PrintMessage(error);

@@ -10,6 +10,7 @@
 #include "core/UnitSaveScan.h"
 #include "core/UnitScreenshots.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -42,7 +43,8 @@ QByteArray SaveListText(const TEditionProfile &profile, const QString &folder, b
             }
             saves.append(save);
         }
-        const QJsonObject list{{QStringLiteral("folder"), folder}, {QStringLiteral("savegames"), saves}};
+        const QJsonObject list{{QStringLiteral("folder"), QDir::toNativeSeparators(folder)},
+                               {QStringLiteral("savegames"), saves}};
         return QJsonDocument(list).toJson(QJsonDocument::Indented);
     }
 

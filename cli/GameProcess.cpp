@@ -1,26 +1,68 @@
 #include "cli/GameProcess.h"
 
 #ifdef Q_OS_WIN
-#include <QProcess>
-#include <QStringList>
+#include "core/platform/WindowsCommandLine.h"
 
-int RunGame(char **arguments, QString *error)
+#include <QDir>
+
+#include <windows.h>
+
+#include <string>
+
+namespace {
+// Ctrl+C and Ctrl+Break reach every process of the console: the game decides what
+// they do to it, and this process, told they were handled, waits for it and backs up.
+BOOL WINAPI LeaveItToTheGame(DWORD event)
 {
-    // Windows hands a program one command line, which QProcess quotes from the
-    // arguments; a console's Ctrl+C reaches every process attached to it.
-    QStringList rest;
-    for (char **argument = arguments + 1; *argument; ++argument)
-        rest << QString::fromLocal8Bit(*argument);
-    QProcess game;
-    game.setProcessChannelMode(QProcess::ForwardedChannels);
-    game.setInputChannelMode(QProcess::ForwardedInputChannel);
-    game.start(QString::fromLocal8Bit(arguments[0]), rest);
-    if (!game.waitForStarted(-1)) {
-        *error = QStringLiteral("Cannot start %1: %2").arg(game.program(), game.errorString());
-        return game.error() == QProcess::FailedToStart ? 127 : 126;
+    return event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT;
+}
+
+bool IsNotFound(DWORD failure)
+{
+    return failure == ERROR_FILE_NOT_FOUND || failure == ERROR_PATH_NOT_FOUND || failure == ERROR_INVALID_NAME ||
+           failure == ERROR_BAD_PATHNAME || failure == ERROR_INVALID_DRIVE;
+}
+
+bool IsHandle(HANDLE handle)
+{
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE;
+}
+} // namespace
+
+int RunGame(const TGameCommand &command, QString *error)
+{
+    // The system finds the program as a prompt does: in this program's folder, the
+    // current one, the system's, then on the PATH, ".exe" added when it has no extension.
+    std::wstring line = WindowsCommandLine(command.Text).toStdWString();
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    // The game writes where this program writes: its console, or what it was handed.
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    const HANDLE errors = GetStdHandle(STD_ERROR_HANDLE);
+    if (IsHandle(input) || IsHandle(output) || IsHandle(errors)) {
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = input;
+        startup.hStdOutput = output;
+        startup.hStdError = errors;
     }
-    game.waitForFinished(-1);
-    return game.exitCode();
+    SetConsoleCtrlHandler(LeaveItToTheGame, TRUE);
+    PROCESS_INFORMATION game = {};
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, startup.dwFlags != 0, 0, nullptr, nullptr, &startup,
+                        &game)) {
+        const DWORD failure = GetLastError();
+        SetConsoleCtrlHandler(LeaveItToTheGame, FALSE);
+        *error = QStringLiteral("Cannot start %1: %2")
+                     .arg(QDir::toNativeSeparators(command.Text.value(0)), qt_error_string(int(failure)).trimmed());
+        return IsNotFound(failure) ? 127 : 126;
+    }
+    CloseHandle(game.hThread);
+    WaitForSingleObject(game.hProcess, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(game.hProcess, &code);
+    CloseHandle(game.hProcess);
+    SetConsoleCtrlHandler(LeaveItToTheGame, FALSE);
+    return int(code);
 }
 #else
 #include <atomic>
@@ -58,8 +100,9 @@ sigset_t ForwardedSet()
 }
 } // namespace
 
-int RunGame(char **arguments, QString *error)
+int RunGame(const TGameCommand &command, QString *error)
 {
+    char **const arguments = command.Bytes;
     const sigset_t forwarded = ForwardedSet();
     sigset_t before;
     sigprocmask(SIG_BLOCK, &forwarded, &before);

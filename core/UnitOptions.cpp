@@ -24,6 +24,19 @@ QString DocumentsPrefix()
     return IncludeTrailingPathDelimiter(GetDocumentsDir());
 }
 
+// Folders are kept in Qt's spelling while the program runs and written in the system's,
+// as Windows players and other programs reading the file expect; a file written with
+// forward slashes on Windows reads all the same.
+QString ReadFolder(const TIniFile &ini, const QString &key, const QString &fallback)
+{
+    return QDir::fromNativeSeparators(ini.ReadString(Section, key, fallback));
+}
+
+void WriteFolder(TIniFile &ini, const QString &key, const QString &folder)
+{
+    ini.WriteString(Section, key, QDir::toNativeSeparators(folder));
+}
+
 // A detected folder replaces the stored one; a folder set by hand stays, and only a
 // missing key costs a detection.
 void LoadSaveFolder(const TIniFile &ini, TSaveFolderDetection &detection, const TSaveGameKind &kind,
@@ -33,7 +46,7 @@ void LoadSaveFolder(const TIniFile &ini, TSaveFolderDetection &detection, const 
     if (isDetect || !ini.ValueExists(Section, folderKey))
         folder = detection.SaveFolder(kind);
     else
-        folder = ini.ReadString(Section, folderKey, QString());
+        folder = ReadFolder(ini, folderKey, QString());
 }
 
 // A temporary file of its own name, so a "test.tmp" that is already there stays untouched.
@@ -83,7 +96,7 @@ QString GetOptionsFileName(QStringList *problems, TOptionsAccess access)
 
     const QString folder = IncludeTrailingPathDelimiter(GetUserShellFolder(problems)) + UserFolderName;
     if (access == TOptionsAccess::ReadWrite && !QFileInfo(folder).isDir() && !CreateUserFolder(folder) && problems)
-        problems->append("Unable to create directory to store options " + folder);
+        problems->append("Unable to create directory to store options " + QDir::toNativeSeparators(folder));
     return folder + "options.ini";
 }
 
@@ -101,7 +114,7 @@ QStringList LoadOptions(TOptionsAccess access)
     LoadSaveFolder(ini, detection, Edition1SaveKind(), "isSave1GameDetect", "Save1GameDir", o.isSave1GameDetect,
                    o.Save1GameDir);
     o.isBackupAsk = ini.ReadBool(Section, "isBackupAsk", true);
-    o.BackupDir = ini.ReadString(Section, "BackupDir", DocumentsPrefix());
+    o.BackupDir = ReadFolder(ini, "BackupDir", DocumentsPrefix());
     o.isNoConfirm = ini.ReadBool(Section, "isNoConfirm", false);
     o.isBackupNonDelete = ini.ReadBool(Section, "isBackupNonDelete", false);
     o.isUsingTrash = ini.ReadBool(Section, "isUsingTrash", true);
@@ -116,11 +129,11 @@ bool SaveOptions(QString *error, QStringList *problems)
     TIniFile ini(GetOptionsFileName(problems));
     const TOptions &o = AppOptions;
     ini.WriteBool(Section, "isSaveGameDetect", o.isSave2GameDetect);
-    ini.WriteString(Section, "SaveGameDir", o.Save2GameDir);
+    WriteFolder(ini, "SaveGameDir", o.Save2GameDir);
     ini.WriteBool(Section, "isSave1GameDetect", o.isSave1GameDetect);
-    ini.WriteString(Section, "Save1GameDir", o.Save1GameDir);
+    WriteFolder(ini, "Save1GameDir", o.Save1GameDir);
     ini.WriteBool(Section, "isBackupAsk", o.isBackupAsk);
-    ini.WriteString(Section, "BackupDir", o.BackupDir);
+    WriteFolder(ini, "BackupDir", o.BackupDir);
     ini.WriteBool(Section, "isNoConfirm", o.isNoConfirm);
     ini.WriteBool(Section, "isBackupNonDelete", o.isBackupNonDelete);
     ini.WriteBool(Section, "isUsingTrash", o.isUsingTrash);

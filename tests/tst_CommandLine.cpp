@@ -8,6 +8,7 @@
 #include "core/UnitSaveName.h"
 #include "core/UnitSaveScan.h"
 #include "core/UnitScreenshots.h"
+#include "core/platform/WindowsCommandLine.h"
 
 #include "tests/support/ArchiveTools.h"
 #include "tests/support/FileTools.h"
@@ -36,6 +37,9 @@
 #include <memory>
 #ifdef Q_OS_WIN
 #include <io.h>
+#include <windows.h>
+
+#include <shellapi.h>
 #else
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -173,6 +177,62 @@ private:
 };
 
 const char NotifyScript[] = "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$NOTIFY_LOG\"\n";
+
+// How a Windows program splits the arguments that follow its name on its command line,
+// by the rules of CommandLineToArgvW and of the C runtime, to check the quoting on any
+// system: blanks and tabs separate outside quotes; 2n backslashes and a quote are n
+// backslashes and a quote that opens or closes; 2n+1 and a quote are n and a quote
+// itself; backslashes before anything else are themselves.
+QStringList SplitWindowsArguments(const QString &line)
+{
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    QStringList split;
+    qsizetype i = 0;
+    for (;;) {
+        while (i < line.size() && blank(line[i]))
+            ++i;
+        if (i >= line.size())
+            return split;
+        QString argument;
+        bool quoted = false;
+        while (i < line.size() && (quoted || !blank(line[i]))) {
+            qsizetype backslashes = 0;
+            while (i < line.size() && line[i] == u'\\') {
+                ++backslashes;
+                ++i;
+            }
+            if (i < line.size() && line[i] == u'"') {
+                argument += QString(backslashes / 2, u'\\');
+                if (backslashes % 2 == 1)
+                    argument += u'"';
+                else
+                    quoted = !quoted;
+                ++i;
+                continue;
+            }
+            argument += QString(backslashes, u'\\');
+            if (i < line.size() && (quoted || !blank(line[i])))
+                argument += line[i++];
+        }
+        split << argument;
+    }
+}
+
+// What a game is handed by a launcher: blanks, quotes, shell characters, backslashes
+// (trailing ones too), our own options, an empty argument and letters of other scripts.
+const QStringList GameArguments = {"-windowed",
+                                   "a b",
+                                   "it's \"quoted\"",
+                                   "$HOME * %PATH% & | ^",
+                                   "back\\slash",
+                                   "C:\\My Games\\",
+                                   "ends\\",
+                                   "a\\\"b",
+                                   "",
+                                   "--",
+                                   "--list",
+                                   "élan – ✓",
+                                   "Сохранения 東京"};
 } // namespace
 
 class tst_CommandLine : public QObject
@@ -222,16 +282,30 @@ private slots:
 
     void settingsAreOnlyRead();
 
+    void gameThatDoesNotStart_data();
+    void gameThatDoesNotStart();
+    void windowsQuoting_data();
+    void windowsQuoting();
+    void otherScriptsInPaths();
+    void identicalFilesNeedNoTrash();
+    void consoleCompanion_data();
+    void consoleCompanion();
+    void steamLaunchOptions();
+
 private:
     // The program of that edition in the temp home's bin folder, so options.ini beside it is its own.
     QString Install(int edition);
     QProcessEnvironment Environment() const;
     TRun Run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
-             const std::function<void(QProcess &)> &whileRunning = {});
+             const std::function<void(QProcess &)> &whileRunning = {}, const QString &nativeArguments = QString());
     TRun Run(const QString &program, const QStringList &arguments) { return Run(program, arguments, Environment()); }
     // Savegames of the second game with screenshots, in the detected save folder; their bytes by name.
     QMap<QString, QByteArray> MakeSaves2(const QString &folder);
     QString MakeGame(const QString &name);
+    // Windows: the console companion of edition 2 beside its program in the temp home's bin folder.
+    QString InstallConsole();
+    // Windows: the stand-in game (tests/support/StandInGame.cpp) at that path below the home.
+    QString InstallStandInGame(const QString &path);
 
     std::unique_ptr<TTempHome> fHome;
 };
@@ -274,11 +348,18 @@ QProcessEnvironment tst_CommandLine::Environment() const
 }
 
 TRun tst_CommandLine::Run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
-                          const std::function<void(QProcess &)> &whileRunning)
+                          const std::function<void(QProcess &)> &whileRunning, const QString &nativeArguments)
 {
     TRun run;
     QProcess process;
     process.setProcessEnvironment(environment);
+#ifdef Q_OS_WIN
+    // The command line as a launcher writes it, quoted by its own hand.
+    if (!nativeArguments.isEmpty())
+        process.setNativeArguments(nativeArguments);
+#else
+    Q_UNUSED(nativeArguments);
+#endif
     process.start(program, arguments);
     if (!process.waitForStarted(30000))
         return run;
@@ -323,6 +404,28 @@ QString tst_CommandLine::MakeGame(const QString &name)
     const QString path = WriteFile(fHome->Path() + QStringLiteral("/my games"), name, GameScript);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
+}
+
+QString tst_CommandLine::InstallConsole()
+{
+#ifdef Q_OS_WIN
+    const QString program = fHome->ProgramDir() + "/Corvane2_Save_Cleanup.com";
+    return QFile::copy(QStringLiteral(CORVANE_CONSOLE2), program) ? program : QString();
+#else
+    return QString();
+#endif
+}
+
+QString tst_CommandLine::InstallStandInGame(const QString &path)
+{
+#ifdef Q_OS_WIN
+    const QString game = fHome->Path() + u'/' + path;
+    QDir().mkpath(QFileInfo(game).path());
+    return QFile::copy(QStringLiteral(CORVANE_STAND_IN_GAME), game) ? game : QString();
+#else
+    Q_UNUSED(path);
+    return QString();
+#endif
 }
 
 void tst_CommandLine::argumentsRefused_data()
@@ -494,7 +597,7 @@ void tst_CommandLine::listShowsWhatTheWindowShows()
     QJsonParseError error;
     const QJsonObject document = QJsonDocument::fromJson(run.Out, &error).object();
     QCOMPARE(error.error, QJsonParseError::NoError);
-    QCOMPARE(document["folder"].toString(), folder);
+    QCOMPARE(document["folder"].toString(), QDir::toNativeSeparators(folder));
     const QJsonArray saves = document["savegames"].toArray();
     QCOMPARE(saves.size(), expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i) {
@@ -1160,37 +1263,46 @@ void tst_CommandLine::restoreBadInputTouchesNothing()
 void tst_CommandLine::backupAfterGame_data()
 {
     QTest::addColumn<int>("gameExit");
-    QTest::newRow("game ends with 3") << 3;
-    QTest::newRow("game ends with 0") << 0;
+    QTest::addColumn<bool>("console"); // through the console companion (Windows)
+    QTest::newRow("game ends with 3") << 3 << false;
+    QTest::newRow("game ends with 0") << 0 << false;
+#ifdef Q_OS_WIN
+    QTest::newRow("console companion, game ends with 4") << 4 << true;
+#endif
 }
 
 void tst_CommandLine::backupAfterGame()
 {
     QFETCH(int, gameExit);
-#ifdef Q_OS_WIN
-    QSKIP("The stand-in game is a shell script, which Windows cannot start");
-#endif
-    const QString program = Install(2);
+    QFETCH(bool, console);
+    const QString program = console ? InstallConsole() : Install(2);
+    QVERIFY(!program.isEmpty());
     const QString backups = fHome->Path() + "/backups";
     QDir().mkpath(backups);
     QVERIFY(fHome->WriteOptionsIni(QStringLiteral("[Options]\nBackupDir=%1\n").arg(backups).toUtf8()));
     const QMap<QString, QByteArray> files = MakeSaves2(fHome->DetectedSaveDir(2));
+#ifdef Q_OS_WIN
+    // A game of its own making, in a folder whose name a prompt would have to quote.
+    const QString game = InstallStandInGame(QStringLiteral("my games/Игра 東京/run game.exe"));
+#else
     const QString game = MakeGame("run game.sh");
+#endif
     const QString log = fHome->Path() + "/game.log";
-    // As a launcher passes them: blanks, quotes, shell characters, our own options and an empty one.
-    const QStringList gameArguments = {"-windowed", "a b", "it's \"quoted\"", "$HOME *", "back\\slash",
-                                       "",          "--",  "--list",          "élan – ✓"};
     QProcessEnvironment environment = Environment();
     environment.insert("GAME_LOG", log);
     environment.insert("GAME_EXIT", QString::number(gameExit));
 
-    const TRun run = Run(program, QStringList{"--backup-after", "--"} + QStringList{game} + gameArguments, environment);
+    const TRun run = Run(program, QStringList{"--backup-after", "--"} + QStringList{game} + GameArguments, environment);
     QVERIFY(run.Ended);
     QCOMPARE(run.ExitCode, gameExit);
     QByteArray expected;
-    for (const QString &argument : gameArguments)
+    for (const QString &argument : GameArguments)
         expected += argument.toUtf8() + '\0';
     QCOMPARE(FileContents(log), expected);
+#ifdef Q_OS_WIN
+    // The C runtime of a game reads the same arguments from the line as the system does.
+    QCOMPARE(FileContents(log + ".crt"), expected);
+#endif
     // The archive, made after the game, kept the savegames in their folder.
     QCOMPARE(run.OutLines().size(), 1);
     const QString archive = run.OutLines().constFirst();
@@ -1364,6 +1476,268 @@ void tst_CommandLine::settingsAreOnlyRead()
     }
     QCOMPARE(FolderEntries(fHome->ConfigDir()), config);
     QCOMPARE(FolderEntries(fHome->ProgramDir()), QStringList{"Corvane2_Save_Cleanup"});
+}
+
+void tst_CommandLine::gameThatDoesNotStart_data()
+{
+    QTest::addColumn<QString>("game"); // below the home
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("not found") << "no such game" << 127;
+    QTest::newRow("not a program") << "notes/game.exe" << 126;
+}
+
+void tst_CommandLine::gameThatDoesNotStart()
+{
+    // No game ran, so there is no session to back up: the exit code says why, as a shell's does.
+    QFETCH(QString, game);
+    QFETCH(int, exitCode);
+    const QString program = Install(2);
+    MakeSaves2(fHome->DetectedSaveDir(2));
+    const QString backups = fHome->Path() + "/backups";
+    QDir().mkpath(backups);
+    QVERIFY(fHome->WriteOptionsIni(QStringLiteral("[Options]\nBackupDir=%1\n").arg(backups).toUtf8()));
+    const QString path = fHome->Path() + u'/' + game;
+    if (exitCode == 126)
+        WriteFile(QFileInfo(path).path(), QFileInfo(path).fileName(), "just text, not a program");
+
+    const TRun run = Run(program, {"--backup-after", "--", path, "-windowed"});
+    QVERIFY(run.Ended);
+    QCOMPARE(run.ExitCode, exitCode);
+    QCOMPARE(run.Out, QByteArray());
+    QCOMPARE(run.ErrLines().size(), 1);
+    QVERIFY2(run.Said().contains("Cannot start " + QDir::toNativeSeparators(path)), qPrintable(run.Said()));
+    QCOMPARE(FolderEntries(backups), QStringList());
+}
+
+void tst_CommandLine::windowsQuoting_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("quoted"); // as it goes into the command line
+
+    QTest::newRow("plain") << "-windowed"
+                           << "-windowed";
+    QTest::newRow("empty") << ""
+                           << R"("")";
+    QTest::newRow("blank") << "a b"
+                           << R"("a b")";
+    QTest::newRow("tab") << "a\tb"
+                         << "\"a\tb\"";
+    QTest::newRow("line break") << "a\nb"
+                                << "\"a\nb\"";
+    QTest::newRow("quotes") << R"(it's "quoted")"
+                            << R"("it's \"quoted\"")";
+    QTest::newRow("a lone quote") << R"(")"
+                                  << R"("\"")";
+    QTest::newRow("backslashes alone stay") << R"(C:\Games\x)"
+                                            << R"(C:\Games\x)";
+    QTest::newRow("trailing backslash, nothing to quote") << R"(C:\Games\)"
+                                                          << R"(C:\Games\)";
+    QTest::newRow("trailing backslash") << R"(C:\My Games\)"
+                                        << R"("C:\My Games\\")";
+    QTest::newRow("two trailing backslashes") << R"(a b\\)"
+                                              << R"("a b\\\\")";
+    QTest::newRow("backslash before a quote") << R"(a\"b)"
+                                              << R"("a\\\"b")";
+    QTest::newRow("two backslashes before a quote") << R"(a\\"b)"
+                                                    << R"("a\\\\\"b")";
+    QTest::newRow("backslashes inside quotes stay") << R"(\\server\my share)"
+                                                    << R"("\\server\my share")";
+    QTest::newRow("shell characters") << "%PATH% & | < > ^ *"
+                                      << R"("%PATH% & | < > ^ *")";
+    QTest::newRow("other scripts") << "Сохранения 東京"
+                                   << R"("Сохранения 東京")";
+    QTest::newRow("other scripts, nothing to quote") << "Сохранения"
+                                                     << "Сохранения";
+}
+
+void tst_CommandLine::windowsQuoting()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, quoted);
+    QCOMPARE(QuoteWindowsArgument(argument), quoted);
+
+    // Read back from a whole line as a program reads its own, between other arguments and at its end.
+    const QString gameProgram = QStringLiteral(R"(C:\Program Files\Игра\game.exe)");
+    const QStringList command = {gameProgram, "first", argument, "last", argument};
+    const QString line = WindowsCommandLine(command);
+    const QString program = QStringLiteral(R"("C:\Program Files\Игра\game.exe")");
+    QVERIFY2(line.startsWith(program + u' '), qPrintable(line));
+    QCOMPARE(SplitWindowsArguments(line.mid(program.size())), command.mid(1));
+#ifdef Q_OS_WIN
+    // And as the system itself splits it.
+    int count = 0;
+    LPWSTR *split = CommandLineToArgvW(reinterpret_cast<const wchar_t *>(line.utf16()), &count);
+    QVERIFY(split);
+    QStringList system;
+    for (int i = 0; i < count; ++i)
+        system << QString::fromWCharArray(split[i]);
+    LocalFree(split);
+    QCOMPARE(system, command);
+#endif
+}
+
+void tst_CommandLine::otherScriptsInPaths()
+{
+    // A save folder, a backup folder and an archive named in Cyrillic and Chinese, as a
+    // player with such a user name or folders has them, through every command.
+    const QString program = Install(2);
+    const QString home = fHome->Path();
+    const QString saves = home + QStringLiteral("/Сохранения 東京");
+    const QMap<QString, QByteArray> files = MakeSaves2(saves);
+    WriteFile(saves, QStringLiteral("Игра 游戏.sav"), "a savegame of its own name", Winter);
+    const QString backups = home + QStringLiteral("/Архив 备份");
+    QDir().mkpath(backups);
+
+    const TRun list = Run(program, {"--list", "--json", "--folder", saves});
+    QCOMPARE(list.ExitCode, 0);
+    const QJsonObject listed = QJsonDocument::fromJson(list.Out).object();
+    QCOMPARE(listed["folder"].toString(), QDir::toNativeSeparators(saves));
+    QCOMPARE(listed["savegames"].toArray().size(), 5);
+    QVERIFY2(list.Out.contains(QStringLiteral("Игра 游戏.sav").toUtf8()), list.Out.constData());
+
+    const TRun backup = Run(program, {"--backup", "--folder", saves, "--to", backups});
+    QCOMPARE(backup.ExitCode, 0);
+    QCOMPARE(backup.OutLines().size(), 1);
+    const QString archive = backup.OutLines().constFirst();
+    QVERIFY2(archive.startsWith(QDir::toNativeSeparators(backups) + QDir::separator()), qPrintable(archive));
+    QVERIFY2(QFileInfo(archive).isFile(), qPrintable(backup.Said()));
+
+    // Restored into another such folder, under a name of the same scripts.
+    const QString renamed = backups + QStringLiteral("/Копия 副本.zip");
+    QVERIFY(QFile::rename(archive, renamed));
+    const QString other = home + QStringLiteral("/Восстановлено 恢复");
+    QDir().mkpath(other);
+    const TRun restore = Run(program, {"--restore", renamed, "--folder", other});
+    QVERIFY2(restore.ExitCode == 0, qPrintable(restore.Said()));
+    QVERIFY2(restore.OutLines().contains(QStringLiteral("restored\tИгра 游戏.sav\tMissing")),
+             qPrintable(restore.OutLines().join(u'\n')));
+    QCOMPARE(FileContents(other + QStringLiteral("/Игра 游戏.sav")), QByteArray("a savegame of its own name"));
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        QCOMPARE(FileContents(other + u'/' + it.key()), it.value());
+
+    // A folder that is not there is named as it was given.
+    const QString missing = home + QStringLiteral("/Нет 没有");
+    const TRun refused = Run(program, {"--list", "--folder", missing});
+    QCOMPARE(refused.ExitCode, 2);
+    QVERIFY2(refused.Said().contains("--folder " + QDir::toNativeSeparators(missing) + ": no such folder"),
+             qPrintable(refused.Said()));
+}
+
+void tst_CommandLine::identicalFilesNeedNoTrash()
+{
+    // A savegame gone from the folder while its screenshot stayed: the screenshot holds
+    // the archived bytes already, so it stays as it is and the trash is never asked,
+    // which a drive without a Recycle Bin (and Wine) could not have answered.
+    const QString program = Install(2);
+    const QString saves = fHome->DetectedSaveDir(2);
+    const QDateTime archived(QDate(2024, 6, 1), QTime(12, 0, 0));
+    const QByteArray picture = Noise("the picture", 4000);
+    const QString archive = fHome->Path() + "/saves.zip";
+    QString error;
+    QVERIFY2(
+        MakePythonZip(archive,
+                      {{"Save_0009.sav", Noise("the savegame", 9000), archived}, {"Save_0009.bmp", picture, archived}},
+                      &error),
+        qPrintable(error));
+    WriteFile(saves, "Save_0009.bmp", picture, archived.addDays(-1));
+
+    const TRun run = Run(program, {"--restore", archive});
+    QVERIFY(run.Ended);
+    QVERIFY2(run.ExitCode == 0, qPrintable(run.Said()));
+    QCOMPARE(run.OutLines(), QStringList{"restored\tSave_0009.sav\tMissing"});
+    QCOMPARE(FileContents(saves + "/Save_0009.sav"), Noise("the savegame", 9000));
+    QCOMPARE(FileContents(saves + "/Save_0009.bmp"), picture);
+    QCOMPARE(QFileInfo(saves + "/Save_0009.bmp").lastModified(), archived.addDays(-1));
+    QVERIFY(!QFileInfo::exists(fHome->TrashDir()));
+}
+
+void tst_CommandLine::consoleCompanion_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+#ifdef Q_OS_WIN
+    QTest::newRow("list") << QStringList{"--list"};
+    QTest::newRow("json") << QStringList{"--list", "--json"};
+    QTest::newRow("bad argument") << QStringList{"--list", "--colour"};
+    QTest::newRow("version") << QStringList{"--version"};
+    QTest::newRow("no arguments") << QStringList();
+#else
+    QTest::newRow("none here") << QStringList();
+#endif
+}
+
+void tst_CommandLine::consoleCompanion()
+{
+    // NAME.com, which a prompt finds before NAME.exe: the same command line, built for
+    // the console, so a prompt waits for it, shows what it says and gets its exit code.
+#ifndef Q_OS_WIN
+    QSKIP("The console companion is a Windows program");
+#else
+    QFETCH(QStringList, arguments);
+    const QString console = InstallConsole();
+    QVERIFY(!console.isEmpty());
+    MakeSaves2(fHome->DetectedSaveDir(2));
+    if (!arguments.isEmpty()) {
+        const QString program = Install(2);
+        const TRun window = Run(program, arguments);
+        const TRun run = Run(console, arguments);
+        QVERIFY(run.Ended);
+        QCOMPARE(run.ExitCode, window.ExitCode);
+        QCOMPARE(run.Out, window.Out);
+        QCOMPARE(run.Err, window.Err);
+        QCOMPARE(run.ExitCode, arguments.contains("--colour") ? 2 : 0);
+        return;
+    }
+    // Without arguments it starts the window program beside it and returns at once:
+    // here a stand-in under that name, which waits until it is let go.
+    const QString window = InstallStandInGame("bin/Corvane2_Save_Cleanup.exe");
+    QVERIFY(!window.isEmpty());
+    const QString log = fHome->Path() + "/window.log";
+    QProcessEnvironment environment = Environment();
+    environment.insert("GAME_LOG", log);
+    environment.insert("GAME_WAIT", "1");
+    const TRun run = Run(console, {}, environment);
+    QVERIFY(run.Ended);
+    QCOMPARE(run.ExitCode, 0);
+    QCOMPARE(run.Out, QByteArray());
+    QCOMPARE(run.Err, QByteArray());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(log + ".ready"), 30000);
+    QVERIFY(!QFileInfo::exists(log + ".done")); // still running while the prompt is free
+    QCOMPARE(FileContents(log), QByteArray());  // started with no arguments
+    WriteFile(fHome->Path(), "window.log.go", "");
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(log + ".done"), 30000);
+    QTest::qWait(500); // until its process has let go of its file
+#endif
+}
+
+void tst_CommandLine::steamLaunchOptions()
+{
+    // Steam's launch options "<program> --backup-after -- %command%": Steam puts the
+    // game's own command line, its program in quotes, where %command% stands, and
+    // starts the window program (no console) with the whole line.
+#ifndef Q_OS_WIN
+    QSKIP("Steam on Windows hands a command line; on Linux the README's line runs in a shell");
+#else
+    const QString program = Install(2);
+    const QString backups = fHome->Path() + "/backups";
+    QDir().mkpath(backups);
+    QVERIFY(fHome->WriteOptionsIni(QStringLiteral("[Options]\nBackupDir=%1\n").arg(backups).toUtf8()));
+    const QMap<QString, QByteArray> files = MakeSaves2(fHome->DetectedSaveDir(2));
+    const QString game = InstallStandInGame("Steam/steamapps/common/Corvane 2/Corvane2.exe");
+    QVERIFY(!game.isEmpty());
+    const QString log = fHome->Path() + "/game.log";
+    QProcessEnvironment environment = Environment();
+    environment.insert("GAME_LOG", log);
+    environment.insert("GAME_EXIT", "7");
+    const QString command = u'"' + QDir::toNativeSeparators(game) + QStringLiteral(R"(" -windowed -lang "de de")");
+
+    const TRun run = Run(program, {}, environment, {}, "--backup-after -- " + command);
+    QVERIFY(run.Ended);
+    QCOMPARE(run.ExitCode, 7);
+    QCOMPARE(FileContents(log), QByteArray("-windowed\0-lang\0de de\0", 23));
+    QCOMPARE(run.OutLines().size(), 1);
+    QString error;
+    QCOMPARE(ArchiveDigests(run.OutLines().constFirst(), &error).keys(), files.keys());
+#endif
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

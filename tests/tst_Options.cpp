@@ -42,6 +42,8 @@ private slots:
     void bothEditionsShareOneFile();
     void foldersSurviveTheFile_data();
     void foldersSurviveTheFile();
+    void foldersInTheSystemsSpelling_data();
+    void foldersInTheSystemsSpelling();
     void writableProgramFolderWins();
     void readOnlyProgramFolderUsesPerUserFolder();
     void programFolderNotWritableUsesPerUserFolder();
@@ -210,8 +212,8 @@ void tst_Options::saveWritesEveryKeyAndKeepsTheRest()
         QVERIFY2(lines[i + 1].startsWith(keys[i] + "="), qPrintable(lines[i + 1]));
     QVERIFY(lines.contains("isNoConfirm=1"));
     QVERIFY(lines.contains("isUsingTrash=1"));
-    QVERIFY(lines.contains("BackupDir=/backups"));
-    QVERIFY(lines.contains("SaveGameDir=" + fHome->DocumentsDir() + "/Corvane 2/gamesaves/"));
+    QVERIFY(lines.contains(QDir::toNativeSeparators("BackupDir=/backups")));
+    QVERIFY(lines.contains("SaveGameDir=" + QDir::toNativeSeparators(fHome->DocumentsDir() + "/Corvane 2/gamesaves/")));
 
     AppOptions = TOptions();
     LoadOptions();
@@ -276,6 +278,54 @@ void tst_Options::foldersSurviveTheFile()
     // Values that need no quotes are written as they always were.
     if (folder == "/home/u/my saves")
         QVERIFY2(text.contains("\nSaveGameDir=/home/u/my saves\n"), qPrintable(text));
+}
+
+void tst_Options::foldersInTheSystemsSpelling_data()
+{
+    QTest::addColumn<QByteArray>("inFile");  // a folder as a file holds it
+    QTest::addColumn<QString>("loaded");     // as the program works with it
+    QTest::addColumn<QByteArray>("written"); // as the program writes it back
+
+#ifdef Q_OS_WIN
+    // Windows players and other programs reading the file expect backslashes.
+    QTest::newRow("backslashes") << QByteArray(R"(C:\Games\Corvane 2\saves\)") << "C:/Games/Corvane 2/saves/"
+                                 << QByteArray(R"(C:\Games\Corvane 2\saves\)");
+    QTest::newRow("forward slashes read") << QByteArray("C:/Games/Corvane 2/saves") << "C:/Games/Corvane 2/saves"
+                                          << QByteArray(R"(C:\Games\Corvane 2\saves)");
+    QTest::newRow("both kinds") << QByteArray(R"(D:\Backups/Сохранения 東京)") << "D:/Backups/Сохранения 東京"
+                                << QByteArray(R"(D:\Backups\Сохранения 東京)");
+    QTest::newRow("network share") << QByteArray(R"(\\server\share\saves)") << "//server/share/saves"
+                                   << QByteArray(R"(\\server\share\saves)");
+#else
+    QTest::newRow("slashes") << QByteArray("/home/u/saves/") << "/home/u/saves/" << QByteArray("/home/u/saves/");
+    // On Linux a backslash is a letter of a name like any other.
+    QTest::newRow("a backslash in a name")
+        << QByteArray(R"(/home/u/back\slash)") << R"(/home/u/back\slash)" << QByteArray(R"(/home/u/back\slash)");
+#endif
+}
+
+void tst_Options::foldersInTheSystemsSpelling()
+{
+    QFETCH(QByteArray, inFile);
+    QFETCH(QString, loaded);
+    QFETCH(QByteArray, written);
+    const QString path = fHome->ProgramDir() + "/options.ini";
+    WriteFile(path, "[Options]\nisSaveGameDetect=0\nSaveGameDir=" + inFile +
+                        "\nisSave1GameDetect=0\nSave1GameDir=" + inFile + "\nBackupDir=" + inFile + "\n");
+    LoadOptions();
+    QCOMPARE(AppOptions.Save2GameDir, loaded);
+    QCOMPARE(AppOptions.Save1GameDir, loaded);
+    QCOMPARE(AppOptions.BackupDir, loaded);
+
+    QVERIFY(SaveOptions());
+    const QByteArray text = Lines(path).toUtf8();
+    for (const char *key : {"\nSaveGameDir=", "\nSave1GameDir=", "\nBackupDir="})
+        QVERIFY2(text.contains(key + written + '\n'), text.constData());
+    // A fresh start reads back what it wrote.
+    AppOptions = TOptions();
+    LoadOptions();
+    QCOMPARE(AppOptions.Save2GameDir, loaded);
+    QCOMPARE(AppOptions.BackupDir, loaded);
 }
 
 void tst_Options::writableProgramFolderWins()

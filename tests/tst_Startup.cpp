@@ -1,11 +1,13 @@
 #include "core/platform/AppContext.h"
 #include "tests/support/DialogAnswerer.h"
 #include "tests/support/FileTools.h"
+#include "tests/support/SaveFolderBuilder.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/WindowTools.h"
 #include "gui/UnitDialogs.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTimer>
@@ -29,6 +31,8 @@ private slots:
     void settingsFolderFailureEndsTheProgram();
     void requestBeforeTheLoopShowsNoWindow();
     void requestWhileRunningWaitsForTheDialog();
+    void endsWhenTheWindowClosesAfterABackup_data();
+    void endsWhenTheWindowClosesAfterABackup();
 };
 
 void tst_Startup::init()
@@ -126,6 +130,80 @@ void tst_Startup::requestWhileRunningWaitsForTheDialog()
     QCOMPARE(answerer.Seen().first().Texts, QStringList({"After the request"}));
     QCOMPARE(answerer.Seen().first().Pressed, "Ok");
     window.hide();
+}
+
+void tst_Startup::endsWhenTheWindowClosesAfterABackup_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::newRow("savegames kept") << QByteArray("isBackupNonDelete=1\n");
+    QTest::newRow("savegames removed for good") << QByteArray("isBackupNonDelete=0\nisUsingTrash=0\n");
+}
+
+void tst_Startup::endsWhenTheWindowClosesAfterABackup()
+{
+    // The real program, as a player uses it: a backup of 30 savegames from the window,
+    // then the window closed, ten times over. Each time the process is gone soon after.
+    QFETCH(QByteArray, settings);
+    const TTempHome home;
+    const QString backups = home.Path() + "/backups";
+    QVERIFY(QDir().mkpath(backups));
+    QVERIFY(home.WriteOptionsIni("[Options]\nisBackupAsk=0\nBackupDir=" + QDir::toNativeSeparators(backups).toUtf8() +
+                                 "\nisNoConfirm=1\n" + settings));
+    const QString log = home.Path() + "/dialogs.log";
+    const QFileInfo built(QStringLiteral(CORVANE_PROGRAM));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("CORVANE_DIALOG_LOG", log);
+    environment.insert("CORVANE_PLAYER_STEPS", "ButtonSelectAll,ButtonBackup,close");
+    environment.insert("QT_QPA_GENERIC_PLUGINS", "corvaneanswerdialogs");
+    const QString program = home.ProgramDir() + u'/' + built.fileName();
+    QVERIFY(QFile::copy(built.filePath(), program));
+    home.InstallNoPreview();
+#ifdef Q_OS_WIN
+    // With the platform of a player's Windows, found with the DLLs where the build put them.
+    const QString bin = QDir::toNativeSeparators(built.absolutePath());
+    environment.insert("PATH", bin + u';' + environment.value("PATH"));
+    environment.insert("QT_PLUGIN_PATH", QDir::toNativeSeparators(QStringLiteral(CORVANE_TEST_PLUGINS)) + u';' + bin);
+    environment.remove("QT_QPA_PLATFORM");
+#else
+    environment.insert("QT_PLUGIN_PATH", QStringLiteral(CORVANE_TEST_PLUGINS));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+#endif
+    TSaveFolderBuilder saves(home.DetectedSaveDir(2));
+
+    for (int round = 1; round <= 10; ++round) {
+        const QString name = QStringLiteral("round %1").arg(round);
+        if (saves.FillEdition(2, 30, 20'000).size() != 30)
+            QFAIL("no savegames");
+        QFile::remove(log);
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(program, QStringList());
+        QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+        // Until the player closed the window: the backup ran, its result was answered.
+        QElapsedTimer playing;
+        playing.start();
+        while (!FileContents(log).contains("closed the main window") && process.state() == QProcess::Running &&
+               playing.elapsed() < 120'000)
+            process.waitForFinished(100);
+        const QString seen = QString::fromUtf8(FileContents(log));
+        QElapsedTimer closing;
+        closing.start();
+        const bool ended = process.state() == QProcess::NotRunning || process.waitForFinished(5000);
+        const qint64 took = closing.elapsed();
+        if (!ended) {
+            process.kill();
+            process.waitForFinished();
+        }
+        QVERIFY2(seen.contains("closed the main window"), qPrintable(name + ", the window never closed:\n" + seen));
+        QVERIFY2(seen.contains(": Backup successful\n"), qPrintable(name + ":\n" + seen));
+        QVERIFY2(ended, qPrintable(QStringLiteral("%1: still running 5 s after its window closed").arg(name)));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(QDir(backups).entryList(QDir::Files).size(), round);
+        qInfo("%s: the process ended %lld ms after its window closed", qPrintable(name), took);
+        QTest::qWait(1000); // the next round's archive takes another second's name
+    }
 }
 
 QTEST_MAIN(tst_Startup)

@@ -8,6 +8,7 @@
 //   pressed "<caption>" on "<title>"
 //   closed by itself "<title>"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -26,6 +27,7 @@ class TAnswerer : public QObject
 public:
     TAnswerer()
         : fLog(qEnvironmentVariable("CORVANE_DIALOG_LOG"))
+        , fSteps(qEnvironmentVariable("CORVANE_PLAYER_STEPS").split(u',', Qt::SkipEmptyParts))
     {
         fLog.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
         connect(&fTimer, &QTimer::timeout, this, &TAnswerer::Poll);
@@ -67,8 +69,10 @@ private:
         }
 
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
+        if (!modal || !modal->isVisible()) {
+            TakeNextStep();
             return;
+        }
         if (modal != fCurrent) {
             fCurrent = modal;
             fShownFor.start();
@@ -89,7 +93,41 @@ private:
         }
     }
 
+    // The player's next step in the main window, once it is up, while no step runs.
+    void TakeNextStep()
+    {
+        if (fSteps.isEmpty() || fInStep)
+            return;
+        QWidget *main = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->objectName() == QLatin1String("TEcranMain"))
+                main = window;
+        if (!main)
+            return;
+        const QString step = fSteps.takeFirst();
+        fInStep = true;
+        // From the event loop rather than from this timer, which Qt does not fire again
+        // while it runs: a click runs what it starts, dialogs and all, before it returns,
+        // and the timer answers those dialogs meanwhile.
+        QTimer::singleShot(0, this, [this, main = QPointer<QWidget>(main), step] {
+            if (!main) {
+                Write(QStringLiteral("cannot %1: no main window").arg(step));
+            } else if (step == QLatin1String("close")) {
+                Write(QStringLiteral("closed the main window"));
+                main->close();
+            } else if (auto *button = main->findChild<QAbstractButton *>(step); button && button->isEnabled()) {
+                Write(QStringLiteral("clicked %1").arg(step));
+                button->click();
+            } else {
+                Write(QStringLiteral("cannot click %1").arg(step));
+            }
+            fInStep = false;
+        });
+    }
+
     QFile fLog;
+    QStringList fSteps;
+    bool fInStep = false;
     QTimer fTimer;
     QList<QPointer<QWidget>> fUp;
     QPointer<QWidget> fCurrent;
