@@ -1,5 +1,7 @@
 #include "cli/GameProcess.h"
 
+#include "cli/CliConsole.h"
+
 #ifdef Q_OS_WIN
 #include <QProcess>
 #include <QStringList>
@@ -16,7 +18,7 @@ int RunGame(char **arguments, QString *error)
     game.setInputChannelMode(QProcess::ForwardedInputChannel);
     game.start(QString::fromLocal8Bit(arguments[0]), rest);
     if (!game.waitForStarted(-1)) {
-        *error = QStringLiteral("Cannot start %1: %2").arg(game.program(), game.errorString());
+        *error = TCli::tr("Cannot start %1: %2").arg(game.program(), game.errorString());
         return game.error() == QProcess::FailedToStart ? 127 : 126;
     }
     game.waitForFinished(-1);
@@ -109,7 +111,7 @@ int RunGame(char **arguments, QString *error)
     sigprocmask(SIG_SETMASK, &before, nullptr);
 
     if (failure != 0) {
-        *error = QStringLiteral("Cannot start %1: %2")
+        *error = TCli::tr("Cannot start %1: %2")
                      .arg(QString::fromLocal8Bit(arguments[0]), QString::fromLocal8Bit(std::strerror(failure)));
         return failure == ENOENT ? 127 : 126;
     }
