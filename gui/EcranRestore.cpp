@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace {
 const int InitialColumnWidth = 50;
@@ -132,7 +133,9 @@ void TFormRestore::FitToColumns()
                  list->verticalScrollBar()->sizeHint().width();
     if (ui->ImagePreview)
         wanted += std::max(0, ui->LayoutMiddle->spacing()) + ui->ImagePreview->maximumWidth();
-    const int room = screen() ? screen()->availableGeometry().width() : wanted;
+    // The screen's width less the window's frame, which is not known before it shows.
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const int room = screen() ? screen()->availableGeometry().width() - frame : wanted;
     resize(std::clamp(wanted, width(), std::max(width(), room)), height());
 }
 

@@ -132,14 +132,26 @@ void TEcranMain::ScaleToFont()
          std::initializer_list<QBoxLayout *>{ui->LayoutWindow, ui->LayoutFolder, ui->LayoutMiddle, ui->LayoutButtons})
         layout->setSpacing(scaled(layout->spacing()));
     ui->LayoutTotals->setHorizontalSpacing(scaled(ui->LayoutTotals->horizontalSpacing()));
+    // A button is never narrower than its caption, which a language may make longer than English.
     for (QPushButton *button : findChildren<QPushButton *>())
-        button->setMinimumWidth(scaled(button->minimumWidth()));
+        button->setMinimumWidth(std::max(scaled(button->minimumWidth()), button->sizeHint().width()));
     list->setMinimumSize(scaled(list->minimumWidth()), scaled(list->minimumHeight()));
 
     // Everything but the preview grows: with screenshots, the height beside its 360 pixels too.
-    const int width = preview + scaled(fProfile.ClientSize.width() - preview);
+    int width = preview + scaled(fProfile.ClientSize.width() - preview);
     const int fixedHeight = fProfile.HasScreenshots ? PreviewSize.height() : 0;
-    const int height = fixedHeight + scaled(fProfile.ClientSize.height() - fixedHeight);
+    int height = fixedHeight + scaled(fProfile.ClientSize.height() - fixedHeight);
+    // Never larger than the screen it opens on, title bar and frame included: a large text on a
+    // small screen takes the room from the list. Nor smaller than what the controls need.
+    if (const QScreen *s = screen()) {
+        const QSize room = s->availableGeometry().size();
+        const int frame = 2 * style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+        width = std::min(width, room.width() - frame);
+        height = std::min(height, room.height() - frame - style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    }
+    const QSize least = layout()->totalMinimumSize();
+    width = std::max(width, least.width());
+    height = std::max(height, least.height());
     resize(width, height);
     setMinimumSize(width, height);
 }
