@@ -69,14 +69,17 @@ TEcranMain::TEcranMain(const TEditionProfile &profile, QWidget *parent)
     }
 
     TSaveListView *list = ui->ListViewSave;
+    const QStringList titles = fProfile.ColumnTitles();
     QList<TSortKind> sortKinds;
     for (int c = 0; c < fProfile.Columns.size(); ++c)
         sortKinds << fProfile.SortKindOf(c);
-    list->SetColumns(fProfile.ColumnTitles(), sortKinds);
+    list->SetColumns(titles, sortKinds);
     list->SetBoxClickMarksOnly(true);
     list->SetRefusesSelectionWhileDisabled(true);
-    for (int c = 0; c < fProfile.Columns.size(); ++c)
-        list->setColumnWidth(c, InitialColumnWidth);
+    // A column is never narrower than its caption, which a language may make long ("Dimensione").
+    for (int c = 0; c < titles.size(); ++c)
+        list->setColumnWidth(
+            c, std::max(InitialColumnWidth, list->header()->fontMetrics().horizontalAdvance(titles[c]) + 20));
 
     ScaleToFont();
     if (const QScreen *s = screen())

@@ -816,7 +816,7 @@ Rückgabewerte: 0 erledigt, 1 fehlgeschlagen (der Grund wird genannt, nichts geh
     </message>
     <message>
         <source>Delete savegame using Windows trash</source>
-        <translation>Spielstände in den Windows-Papierkorb löschen</translation>
+        <translation>Spielstände beim Löschen in den Windows-Papierkorb verschieben</translation>
     </message>
     <message>
         <source>Check savegame on select</source>
@@ -840,7 +840,7 @@ Rückgabewerte: 0 erledigt, 1 fehlgeschlagen (der Grund wird genannt, nichts geh
     </message>
     <message>
         <source>Delete savegame using the trash</source>
-        <translation>Spielstände in den Papierkorb löschen</translation>
+        <translation>Spielstände beim Löschen in den Papierkorb verschieben</translation>
     </message>
     <message>
         <source>Please select the backup directory</source>

@@ -816,7 +816,7 @@ Códigos de salida: 0 hecho, 1 fallo (se indica el motivo, no se pierde nada), 2
     </message>
     <message>
         <source>Delete savegame using Windows trash</source>
-        <translation>Eliminar las partidas guardadas a la Papelera de reciclaje de Windows</translation>
+        <translation>Usar la Papelera de reciclaje de Windows al eliminar partidas guardadas</translation>
     </message>
     <message>
         <source>Check savegame on select</source>
@@ -840,7 +840,7 @@ Códigos de salida: 0 hecho, 1 fallo (se indica el motivo, no se pierde nada), 2
     </message>
     <message>
         <source>Delete savegame using the trash</source>
-        <translation>Eliminar las partidas guardadas a la papelera</translation>
+        <translation>Usar la papelera al eliminar partidas guardadas</translation>
     </message>
     <message>
         <source>Please select the backup directory</source>

@@ -816,7 +816,7 @@ Codes de sortie : 0 terminé, 1 échec (la raison est indiquée, rien n&apos;est
     </message>
     <message>
         <source>Delete savegame using Windows trash</source>
-        <translation>Supprimer les sauvegardes dans la Corbeille de Windows</translation>
+        <translation>Utiliser la Corbeille de Windows pour supprimer les sauvegardes</translation>
     </message>
     <message>
         <source>Check savegame on select</source>
@@ -840,7 +840,7 @@ Codes de sortie : 0 terminé, 1 échec (la raison est indiquée, rien n&apos;est
     </message>
     <message>
         <source>Delete savegame using the trash</source>
-        <translation>Supprimer les sauvegardes dans la corbeille</translation>
+        <translation>Utiliser la corbeille pour supprimer les sauvegardes</translation>
     </message>
     <message>
         <source>Please select the backup directory</source>

@@ -816,7 +816,7 @@ Codici di uscita: 0 fatto, 1 non riuscito (ne viene detto il motivo, nulla va pe
     </message>
     <message>
         <source>Delete savegame using Windows trash</source>
-        <translation>Elimina i salvataggi nel Cestino di Windows</translation>
+        <translation>Usa il Cestino di Windows per eliminare i salvataggi</translation>
     </message>
     <message>
         <source>Check savegame on select</source>
@@ -840,7 +840,7 @@ Codici di uscita: 0 fatto, 1 non riuscito (ne viene detto il motivo, nulla va pe
     </message>
     <message>
         <source>Delete savegame using the trash</source>
-        <translation>Elimina i salvataggi nel cestino</translation>
+        <translation>Usa il cestino per eliminare i salvataggi</translation>
     </message>
     <message>
         <source>Please select the backup directory</source>

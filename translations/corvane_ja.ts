@@ -808,7 +808,7 @@ Exit codes: 0 done, 1 failed (the reason is said, nothing is lost), 2 bad argume
     </message>
     <message>
         <source>Delete savegame using Windows trash</source>
-        <translation>セーブデータを Windows のごみ箱に削除する</translation>
+        <translation>セーブデータの削除に Windows のごみ箱を使う</translation>
     </message>
     <message>
         <source>Check savegame on select</source>
@@ -832,7 +832,7 @@ Exit codes: 0 done, 1 failed (the reason is said, nothing is lost), 2 bad argume
     </message>
     <message>
         <source>Delete savegame using the trash</source>
-        <translation>セーブデータをゴミ箱に削除する</translation>
+        <translation>セーブデータの削除にゴミ箱を使う</translation>
     </message>
     <message>
         <source>Please select the backup directory</source>

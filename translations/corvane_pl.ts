@@ -824,7 +824,7 @@ Kody wyjścia: 0 wykonano, 1 niepowodzenie (podawana jest przyczyna, nic nie gin
     </message>
     <message>
         <source>Delete savegame using Windows trash</source>
-        <translation>Usuwaj zapisy gry do Kosza systemu Windows</translation>
+        <translation>Przenoś usuwane zapisy gry do Kosza systemu Windows</translation>
     </message>
     <message>
         <source>Check savegame on select</source>
@@ -848,7 +848,7 @@ Kody wyjścia: 0 wykonano, 1 niepowodzenie (podawana jest przyczyna, nic nie gin
     </message>
     <message>
         <source>Delete savegame using the trash</source>
-        <translation>Usuwaj zapisy gry do kosza</translation>
+        <translation>Przenoś usuwane zapisy gry do kosza</translation>
     </message>
     <message>
         <source>Please select the backup directory</source>

@@ -816,7 +816,7 @@ Códigos de saída: 0 concluído, 1 falha (o motivo é informado, nada é perdid
     </message>
     <message>
         <source>Delete savegame using Windows trash</source>
-        <translation>Excluir os jogos salvos para a Lixeira do Windows</translation>
+        <translation>Usar a Lixeira do Windows ao excluir jogos salvos</translation>
     </message>
     <message>
         <source>Check savegame on select</source>
@@ -840,7 +840,7 @@ Códigos de saída: 0 concluído, 1 falha (o motivo é informado, nada é perdid
     </message>
     <message>
         <source>Delete savegame using the trash</source>
-        <translation>Excluir os jogos salvos para a lixeira</translation>
+        <translation>Usar a lixeira ao excluir jogos salvos</translation>
     </message>
     <message>
         <source>Please select the backup directory</source>

@@ -824,7 +824,7 @@ Exit codes: 0 done, 1 failed (the reason is said, nothing is lost), 2 bad argume
     </message>
     <message>
         <source>Delete savegame using Windows trash</source>
-        <translation>Удалять сохранения в Корзину Windows</translation>
+        <translation>Перемещать удаляемые сохранения в Корзину Windows</translation>
     </message>
     <message>
         <source>Check savegame on select</source>
@@ -848,7 +848,7 @@ Exit codes: 0 done, 1 failed (the reason is said, nothing is lost), 2 bad argume
     </message>
     <message>
         <source>Delete savegame using the trash</source>
-        <translation>Удалять сохранения в корзину</translation>
+        <translation>Перемещать удаляемые сохранения в корзину</translation>
     </message>
     <message>
         <source>Please select the backup directory</source>

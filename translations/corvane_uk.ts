@@ -824,7 +824,7 @@ Exit codes: 0 done, 1 failed (the reason is said, nothing is lost), 2 bad argume
     </message>
     <message>
         <source>Delete savegame using Windows trash</source>
-        <translation>Видаляти збереження до Кошика Windows</translation>
+        <translation>Переміщувати видалені збереження до Кошика Windows</translation>
     </message>
     <message>
         <source>Check savegame on select</source>
@@ -848,7 +848,7 @@ Exit codes: 0 done, 1 failed (the reason is said, nothing is lost), 2 bad argume
     </message>
     <message>
         <source>Delete savegame using the trash</source>
-        <translation>Видаляти збереження до смітника</translation>
+        <translation>Переміщувати видалені збереження до смітника</translation>
     </message>
     <message>
         <source>Please select the backup directory</source>
