@@ -6,6 +6,7 @@
 #include "core/platform/BackgroundTask.h"
 #include "gui/InputBlocker.h"
 #include "gui/UnitDialogs.h"
+#include "gui/UnitFormScale.h"
 #include "gui/UnitProgressJob.h"
 #include "core/jobs/RestoreJob.h"
 #include "core/UnitScreenshots.h"
@@ -26,6 +27,8 @@
 
 namespace {
 const int InitialColumnWidth = 50;
+// The screenshot's own width, at which the preview shows it where the screen has room.
+const int PreviewWidth = 640;
 // A screenshot is a few hundred KB; an entry far beyond that is no picture to show.
 const quint64 MaxPreviewBytes = 64 * 1000 * 1000;
 // The answers to the question about a newer savegame in the folder.
@@ -132,11 +135,14 @@ void TFormRestore::FitToColumns()
     int wanted = margins.left() + margins.right() + columns + 2 * list->frameWidth() +
                  list->verticalScrollBar()->sizeHint().width();
     if (ui->ImagePreview)
-        wanted += std::max(0, ui->LayoutMiddle->spacing()) + ui->ImagePreview->maximumWidth();
-    // The screen's width less the window's frame, which is not known before it shows.
-    const int frame = 2 * style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-    const int room = screen() ? screen()->availableGeometry().width() - frame : wanted;
-    resize(std::clamp(wanted, width(), std::max(width(), room)), height());
+        wanted += std::max(0, ui->LayoutMiddle->spacing()) + PreviewWidth;
+    // Within the screen, frame included; on a narrow one the picture gives way, clipped.
+    const QSize room = ScreenRoom(this);
+    if (ui->ImagePreview)
+        NarrowPictureToFit(this, ui->ImagePreview, PreviewWidth, room.width());
+    const QSize least = layout()->totalMinimumSize();
+    resize(std::max(least.width(), std::min(std::max(wanted, width()), room.width())),
+           std::max(least.height(), std::min(height(), room.height())));
 }
 
 void TFormRestore::RefreshRestoreList()

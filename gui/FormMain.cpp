@@ -145,13 +145,13 @@ void TEcranMain::ScaleToFont()
     const int fixedHeight = fProfile.HasScreenshots ? PreviewSize.height() : 0;
     int height = fixedHeight + scaled(fProfile.ClientSize.height() - fixedHeight);
     // Never larger than the screen it opens on, title bar and frame included: a large text on a
-    // small screen takes the room from the list. Nor smaller than what the controls need.
-    if (const QScreen *s = screen()) {
-        const QSize room = s->availableGeometry().size();
-        const int frame = 2 * style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-        width = std::min(width, room.width() - frame);
-        height = std::min(height, room.height() - frame - style()->pixelMetric(QStyle::PM_TitleBarHeight));
-    }
+    // small screen takes the room from the list, then from the preview. Nor smaller than what
+    // the controls need.
+    const QSize room = ScreenRoom(this);
+    width = std::min(width, room.width());
+    height = std::min(height, room.height());
+    if (ui->img1)
+        NarrowPictureToFit(this, ui->img1, PreviewSize.width(), width);
     const QSize least = layout()->totalMinimumSize();
     width = std::max(width, least.width());
     height = std::max(height, least.height());

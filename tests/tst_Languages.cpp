@@ -44,10 +44,15 @@ QStringList SaveNames(int edition)
 QString Problems(const QWidget *window)
 {
     QStringList problems = CutTexts(window);
+    // In the screen's own pixels, which QT_SCALE_FACTOR makes fewer.
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
     const QSize frame = window->frameGeometry().size();
-    if (frame.width() > SmallScreen.width() || frame.height() > SmallScreen.height())
-        problems
-            << QStringLiteral("the window is %1 x %2, larger than the screen").arg(frame.width()).arg(frame.height());
+    if (frame.width() > screen.width() || frame.height() > screen.height())
+        problems << QStringLiteral("the window is %1 x %2, larger than the screen's %3 x %4")
+                        .arg(frame.width())
+                        .arg(frame.height())
+                        .arg(screen.width())
+                        .arg(screen.height());
     return problems.join(u'\n');
 }
 
@@ -98,8 +103,12 @@ private:
 void tst_Languages::initTestCase()
 {
     fFont = QApplication::font();
-    QVERIFY(QGuiApplication::primaryScreen());
-    QCOMPARE(QGuiApplication::primaryScreen()->size(), SmallScreen);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    QVERIFY(screen);
+    // In device pixels, to the pixel that a scale's rounding may add.
+    const QSize pixels = screen->size() * screen->devicePixelRatio();
+    QVERIFY2(qAbs(pixels.width() - SmallScreen.width()) <= 1 && qAbs(pixels.height() - SmallScreen.height()) <= 1,
+             qPrintable(QStringLiteral("%1 x %2").arg(pixels.width()).arg(pixels.height())));
 }
 
 void tst_Languages::cleanupTestCase()

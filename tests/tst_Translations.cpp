@@ -96,6 +96,12 @@ private:
 
 void tst_Translations::init()
 {
+#ifdef Q_OS_WIN
+    // Windows takes the display language from its own settings, never from LANGUAGE;
+    // scripts/test-windows starts the program in a German prefix instead.
+    if (QString::fromLatin1(QTest::currentDataTag()).left(1) != "C")
+        QSKIP("the display language of Windows is no environment variable");
+#endif
     fHome = std::make_unique<TTempHome>();
     fHome->InstallNoPreview();
 }
@@ -144,16 +150,24 @@ QProcessEnvironment tst_Translations::Environment(const QString &language) const
 void tst_Translations::theWindowSpeaksTheLanguage_data()
 {
     QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("edition");
     for (const char *language : {"de", "ru", "zh_CN", "ja", "C"})
-        QTest::newRow(language) << QString::fromLatin1(language);
+        for (const int edition : {2, 1})
+            QTest::addRow("%s, edition %d", language, edition) << QString::fromLatin1(language) << edition;
 }
 
 void tst_Translations::theWindowSpeaksTheLanguage()
 {
     QFETCH(QString, language);
-    const TLanguageTexts texts = TextsOf(language);
-    TSaveFolderBuilder(fHome->DetectedSaveDir(2)).AddFile("Save_0001.sav", 1500);
-    const QString program = Install(2);
+    QFETCH(int, edition);
+    TLanguageTexts texts = TextsOf(language);
+    // The texts that name the game name that edition's.
+    const QString game = QStringLiteral("Corvane %1").arg(edition);
+    texts.Title.replace("Corvane 2", game);
+    texts.FolderLabel.replace("Corvane 2", game);
+    TSaveFolderBuilder(fHome->DetectedSaveDir(edition))
+        .AddFile(edition == 1 ? "0001 - Camp.TheCorvaneSave" : "Save_0001.sav", 1500);
+    const QString program = Install(edition);
     QVERIFY(!program.isEmpty());
     const QString log = fHome->Path() + "/dialogs.log";
 
@@ -198,8 +212,9 @@ void tst_Translations::theWindowSpeaksTheLanguage()
     QVERIFY2(dialogButtons.contains(texts.QtCancel), qPrintable(dialogButtons));
     if (language == "C") {
         // Exactly today's English: the labels in the order the window holds them.
-        QCOMPARE(window, "shown TEcranMain \"Corvane 2 savegame manager v0.8\": Corvane 2 savegame directory | "
-                         "Total game size: | 1.5 KB | Selected game size: | 0 Bytes");
+        QCOMPARE(window, QStringLiteral("shown TEcranMain \"%1 savegame manager v0.8\": %1 savegame directory | "
+                                        "Total game size: | 1.5 KB | Selected game size: | 0 Bytes")
+                             .arg(game));
     }
 }
 
