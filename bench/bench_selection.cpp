@@ -1,5 +1,5 @@
-// What a player does to a long list: check everything, invert, one more click
-// with every row checked, and sort by each column.
+// What a player does to a long list: check everything (also as the first click after
+// a listing), invert, one more click with every row checked, and sort by each column.
 #include "core/EditionProfile.h"
 #include "bench/BenchMain.h"
 #include "gui/FormMain.h"
@@ -43,6 +43,18 @@ void SelectAll(benchmark::State &state)
     }
 }
 
+// The first total after a listing: no size has been asked for yet.
+void SelectAllAfterRefresh(benchmark::State &state)
+{
+    TWindow w(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.Window->RefreshSaveList();
+        state.ResumeTiming();
+        w.Button("ButtonSelectAll")->click();
+    }
+}
+
 void Invert(benchmark::State &state)
 {
     TWindow w(int(state.range(0)));
@@ -73,6 +85,7 @@ void SortByColumn(benchmark::State &state)
 } // namespace
 
 BENCHMARK(SelectAll)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SelectAllAfterRefresh)->Arg(10000)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(Invert)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckClickWithAllChecked)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SortByColumn)

@@ -12,9 +12,17 @@ struct TSaveEntry
     QString FileName;
     quint64 Size = 0;
     QDateTime Modified; // local time
+    bool Link = false;  // a link: its size is that of what it reaches
 };
 
-// The savegames of the folder as the list shows them, in the order the folder gives
-// them; total is their sizes added. One pass over the folder: the listing itself says
-// each entry's size and time.
+// The savegames of the folder as the list shows them, in the order in which Windows'
+// file system gives a folder's names (see ListsBefore) on every system; total is their
+// sizes added. One pass over the folder: the listing itself says each entry's size and time.
 QList<TSaveEntry> ScanSaveFolder(const QString &folder, const QString &fileMask, quint64 *total = nullptr);
+
+// Whether NTFS lists the name first in a folder: the names compared by their upper-case
+// forms, one UTF-16 code unit at a time (each unit to its own capital, as NTFS's table
+// maps it: no "ß" to "SS"), by the units' numbers; a name that is the start of the other
+// goes first. Names that differ in case alone, which one Windows folder cannot hold,
+// go by their own units, capitals first.
+bool ListsBefore(const QString &first, const QString &second);

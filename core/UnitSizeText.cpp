@@ -17,6 +17,11 @@ const char *const UnitSizeNames[] = {"",
 
 QString FormatSize(qint64 count, int decimals)
 {
+    return FormatSize(count, decimals, AppLocale());
+}
+
+QString FormatSize(qint64 count, int decimals, const QLocale &locale)
+{
     if (count < 0)
         return QCoreApplication::translate("SizeText", "Invalid size");
     if (count < 1000)
@@ -55,6 +60,6 @@ QString FormatSize(qint64 count, int decimals)
     }
     QString text = integer;
     if (decimals > 0)
-        text += AppLocale().decimalPoint() + digits;
+        text += locale.decimalPoint() + digits;
     return (text + u' ' + QCoreApplication::translate("SizeText", UnitSizeNames[unit])).trimmed();
 }

@@ -10,7 +10,6 @@
 #include "gui/UnitProgressJob.h"
 #include "core/jobs/RestoreJob.h"
 #include "core/UnitScreenshots.h"
-#include "core/UnitDateText.h"
 #include "gui/UnitListRows.h"
 #include "gui/UnitSaveListModel.h"
 #include "gui/UnitSaveListView.h"
@@ -70,10 +69,7 @@ TFormRestore::TFormRestore(const TEditionProfile &profile, const QString &saveFo
 
     TSaveListView *list = ui->ListViewRestore;
     const QStringList columns = fProfile.ColumnTitles() + QStringList({tr("In save folder")});
-    QList<TSortKind> sortKinds;
-    for (int c = 0; c < columns.size(); ++c)
-        sortKinds << fProfile.SortKindOf(c);
-    list->SetColumns(columns, sortKinds);
+    list->SetColumns(columns, ListColumnsOf(fProfile) << lcNote);
     const QFontMetrics header = list->header()->fontMetrics();
     for (int c = 0; c < columns.size(); ++c)
         list->setColumnWidth(c, std::max(InitialColumnWidth, header.horizontalAdvance(columns.at(c)) + 20));
@@ -162,15 +158,12 @@ void TFormRestore::RefreshRestoreList()
     TSaveListView *list = ui->ListViewRestore;
     const QModelIndexList selected = list->selectionModel()->selectedIndexes();
     const int selectedSave = selected.isEmpty() ? -1 : SaveIndexOf(selected.first().row());
-    const TDateTimeFormat dateFormat = DateTimeFormat(AppLocale());
+    // Listed in archive order, so a row's place in the listing is its savegame's in fContents.
     QList<TSaveRow> rows;
     for (int row = 0; row < int(count); ++row) {
         const TZipEntry &save = fContents.Saves.at(row).Save;
         const TFolderStatus status = fCandidates.at(row).Status;
-        TSaveRow item =
-            SaveRowOf(save.Name, fProfile.NameColumn >= 0, save.Size, save.Modified.toLocalTime(), dateFormat);
-        item.Cells << FolderStatusShown(status);
-        item.Tag = row;
+        TSaveRow item{{save.Name, save.Size, save.Modified.toLocalTime()}, FolderStatusShown(status)};
         // This very file is there already: nothing to restore.
         item.Checkable = status != fsSame;
         const bool checked = status == fsAbsent || status == fsOlder;
@@ -186,12 +179,12 @@ void TFormRestore::RefreshRestoreList()
 
 int TFormRestore::SaveIndexOf(int row) const
 {
-    return row >= 0 ? ui->ListViewRestore->Model()->Row(row).Tag : -1;
+    return row >= 0 ? ui->ListViewRestore->Model()->ListedIndex(row) : -1;
 }
 
 void TFormRestore::ListViewRestoreItemChecked()
 {
-    ui->ButtonRestoreSelected->setEnabled(!ui->ListViewRestore->Model()->CheckedRows().isEmpty());
+    ui->ButtonRestoreSelected->setEnabled(!ui->ListViewRestore->Model()->CheckedListings().isEmpty());
 }
 
 void TFormRestore::ListViewRestoreSelectItem()
@@ -222,8 +215,7 @@ void TFormRestore::ListViewRestoreColumnClick(int column)
 QList<TRestoreItem> TFormRestore::ChosenItems() const
 {
     QList<TRestoreItem> items;
-    for (const int row : ui->ListViewRestore->Model()->CheckedRows()) {
-        const int save = SaveIndexOf(row);
+    for (const int save : ui->ListViewRestore->Model()->CheckedListings()) {
         const TRestoreCandidate &candidate = fCandidates.at(save);
         if (candidate.Status == fsNewer) {
             // Never over a newer savegame unasked; keeping it is the safe answer.

@@ -5,7 +5,6 @@
 #include "gui/EcranRestore.h"
 #include "core/platform/AppContext.h"
 #include "gui/ErrorReport.h"
-#include "core/platform/FolderFileSizes.h"
 #include "gui/InputBlocker.h"
 #include "core/platform/RegularFile.h"
 #include "core/jobs/BackupJob.h"
@@ -70,10 +69,7 @@ TEcranMain::TEcranMain(const TEditionProfile &profile, QWidget *parent)
 
     TSaveListView *list = ui->ListViewSave;
     const QStringList titles = fProfile.ColumnTitles();
-    QList<TSortKind> sortKinds;
-    for (int c = 0; c < fProfile.Columns.size(); ++c)
-        sortKinds << fProfile.SortKindOf(c);
-    list->SetColumns(titles, sortKinds);
+    list->SetColumns(titles, ListColumnsOf(fProfile));
     list->SetBoxClickMarksOnly(true);
     list->SetRefusesSelectionWhileDisabled(true);
     // A column is never narrower than its caption, which a language may make long ("Dimensione").
@@ -260,17 +256,22 @@ void TEcranMain::RefreshSaveList()
     TSaveListView *list = ui->ListViewSave;
     const QString folder = SaveGameDir();
     fListedFolder = folder;
-    const TDateTimeFormat dateFormat = DateTimeFormat(AppLocale());
-    QList<TSaveRow> rows;
+    // Watched before it is read, so that the sizes the listing reads are kept true from then on.
+    fSelectedSizes.Watch(folder);
     quint64 total = 0;
-    for (const TSaveEntry &entry : ScanSaveFolder(folder, fProfile.FileMask, &total))
-        rows.append(SaveRowOf(entry.FileName, fProfile.NameColumn >= 0, entry.Size, entry.Modified, dateFormat));
+    const QList<TSaveEntry> entries = ScanSaveFolder(folder, fProfile.FileMask, &total);
+    QList<TSaveRow> rows;
+    rows.reserve(entries.size());
+    for (const TSaveEntry &entry : entries) {
+        fSelectedSizes.Keep(entry.FileName, entry.Size, entry.Link);
+        TSaveRow &row = rows.emplaceBack();
+        row.Entry = entry;
+    }
     const qsizetype count = rows.size();
     list->SetRows(std::move(rows));
-    // At start the window is as wide as a typical row needs: a longer name gives up its
-    // middle rather than push the other columns out of sight.
-    list->WidenColumns(!fListedOnce);
-    fListedOnce = true;
+    // The columns stay in sight as at start: a longer name gives up its middle rather than
+    // push the other columns out of the list.
+    list->WidenColumns(true);
     ui->LabelTotalSize->setText(FormatSize(qint64(total), 1));
 
     // Every new row comes unchecked, so the selected total and the operation buttons
@@ -310,7 +311,7 @@ void TEcranMain::ListViewSaveSelectItem(int row)
     if (ShiftHeld() && rows->CheckRangeFromPrevious(row))
         UpdateSelectedSize();
     if (fProfile.HasScreenshots) {
-        const QString screenshot = FindScreenshot(rows->Row(row).Cells.value(0));
+        const QString screenshot = FindScreenshot(rows->Row(row).Entry.FileName);
         const QString picture = screenshot.isEmpty() ? NoPreviewFile() : JoinPath(fListedFolder, screenshot);
         if (!LoadPreview(picture))
             return;
@@ -340,28 +341,17 @@ void TEcranMain::ButtonSelectInvertClick()
 
 void TEcranMain::UpdateSelectedSize()
 {
-    // Sizes are read from the disk on every change, so the total is that of the files as they are now.
-    const QStringList checked = CheckedSaveNames();
-    ui->LabelSelectedSize->setText(FormatSize(qint64(TotalFileSize(fListedFolder, checked)), 1));
+    // The total is that of the files as they are on disk now: the kept sizes are read
+    // again where the folder's watch says that they may have changed.
+    const QList<int> checked = ui->ListViewSave->Model()->CheckedListings();
+    ui->LabelSelectedSize->setText(FormatSize(qint64(fSelectedSizes.Total(checked)), 1));
     ui->ButtonDelete->setEnabled(!checked.isEmpty());
     ui->ButtonBackup->setEnabled(!checked.isEmpty());
 }
 
-QStringList TEcranMain::CheckedSaveNames() const
-{
-    QStringList names;
-    for (const TSaveRow &row : ui->ListViewSave->Model()->Rows())
-        if (row.Mark == Qt::Checked)
-            names << row.Cells.value(0);
-    return names;
-}
-
 TSaveSet TEcranMain::CheckedSaves() const
 {
-    TSaveSet saves{fListedFolder, {}, fProfile.HasScreenshots, fProfile.FileMask};
-    for (const QString &name : CheckedSaveNames())
-        saves.Saves.append({name, 0, {}});
-    return saves;
+    return {fListedFolder, ui->ListViewSave->Model()->CheckedEntries(), fProfile.HasScreenshots, fProfile.FileMask};
 }
 
 QString TEcranMain::FindScreenshot(const QString &saveName) const

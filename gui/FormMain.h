@@ -2,6 +2,7 @@
 
 #include "core/EditionProfile.h"
 #include "core/jobs/SaveSet.h"
+#include "core/platform/FolderFileSizes.h"
 
 #include <QWidget>
 
@@ -56,8 +57,6 @@ private:
 
     // The selected total from the files on disk now, and the operation buttons with it.
     void UpdateSelectedSize();
-    // The captions of the checked rows, in list order.
-    QStringList CheckedSaveNames() const;
     // The checked savegames of the listed folder, in list order, as the jobs take them.
     TSaveSet CheckedSaves() const;
     // The file name of the savegame's screenshot, empty when it has none.
@@ -74,6 +73,6 @@ private:
     std::unique_ptr<Ui::TEcranMain> ui;
     const TEditionProfile &fProfile;
     double fDesignScale = 1.0;
-    QString fListedFolder;    // the folder whose savegames the list shows
-    bool fListedOnce = false; // the first listing keeps every column in sight
+    QString fListedFolder;         // the folder whose savegames the list shows
+    TKeptFileSizes fSelectedSizes; // of the listed savegames, by their place in the listing
 };

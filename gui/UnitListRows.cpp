@@ -1,9 +1,9 @@
 #include "gui/UnitListRows.h"
 
-#include "core/platform/AppContext.h"
+#include "core/EditionProfile.h"
+
 #include "core/UnitSaveName.h"
 #include "core/UnitSizeText.h"
-#include "core/UnitDateText.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -49,16 +49,49 @@ int ListCellWidth(const QWidget *list, const QString &text, int column)
     return width;
 }
 
-TSaveRow SaveRowOf(const QString &fileName, bool nameColumn, quint64 size, const QDateTime &modified,
-                   const TDateTimeFormat &format)
+TSortKind SortKindOf(TListColumn column)
 {
-    TSaveRow row;
-    row.DateText = DateTimeText(modified, AppLocale(), format);
-    row.Cells << fileName;
-    if (nameColumn)
-        row.Cells << SaveNameOf(fileName);
-    row.Cells << FormatSize(qint64(size), 1) << row.DateText;
-    row.ByteCount = size;
-    row.DateSeconds = ClockSeconds(modified);
-    return row;
+    switch (column) {
+    case lcSize:
+        return skSize;
+    case lcDate:
+        return skDate;
+    default:
+        return skText;
+    }
+}
+
+QList<TListColumn> ListColumnsOf(const TEditionProfile &profile)
+{
+    QList<TListColumn> columns;
+    for (int c = 0; c < profile.Columns.size(); ++c) {
+        if (c == 0)
+            columns << lcFile;
+        else if (c == profile.NameColumn)
+            columns << lcName;
+        else if (c == profile.SizeColumn)
+            columns << lcSize;
+        else if (c == profile.DateColumn)
+            columns << lcDate;
+        else
+            columns << lcNote;
+    }
+    return columns;
+}
+
+QString ListCellText(const TSaveRow &row, TListColumn column, const QLocale &locale, const TDateTimeFormat &dateFormat)
+{
+    switch (column) {
+    case lcFile:
+        return row.Entry.FileName;
+    case lcName:
+        return SaveNameOf(row.Entry.FileName);
+    case lcSize:
+        return FormatSize(qint64(row.Entry.Size), 1, locale);
+    case lcDate:
+        return DateTimeText(row.Entry.Modified, locale, dateFormat);
+    case lcNote:
+        return row.Note;
+    }
+    return QString();
 }

@@ -1,31 +1,38 @@
 #pragma once
 
 #include "core/UnitDateText.h"
+#include "core/UnitSaveScan.h"
+#include "core/UnitSortKeys.h"
 
-#include <QDateTime>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
+class QLocale;
 class QWidget;
+struct TEditionProfile;
 
-// One savegame row of a list. Besides its texts it keeps what the list knew when it
-// listed the file, so sorting by size or date needs no second look at the disk or the text.
+// What a column of a savegame list shows of its row.
+enum TListColumn { lcFile, lcName, lcSize, lcDate, lcNote };
+
+// How a click on the column's header sorts its rows.
+TSortKind SortKindOf(TListColumn column);
+// The columns of the edition's savegame list, left to right.
+QList<TListColumn> ListColumnsOf(const TEditionProfile &profile);
+
+// One savegame row of a list: the savegame as it was listed, with its mark. The
+// texts that the row shows are made from it when they are shown.
 struct TSaveRow
 {
-    QStringList Cells;      // the texts, left to right
-    quint64 ByteCount = 0;  // the size shown in the Size column
-    QString DateText;       // the Date column's text as listed,
-    qint64 DateSeconds = 0; // and the second it shows
+    TSaveEntry Entry;
+    QString Note; // the text of a column of the lister's own (lcNote)
     Qt::CheckState Mark = Qt::Unchecked;
     bool Checkable = true; // the player may change the mark
-    int Tag = -1;          // the lister's own number for the row, which sorting leaves alone
 };
+
+// The text of the row's cell in that column: the file name, the player-given name,
+// the size text, the Date text, or the note.
+QString ListCellText(const TSaveRow &row, TListColumn column, const QLocale &locale, const TDateTimeFormat &dateFormat);
 
 // The width a column needs to show the text whole: the text, 15 pixels, and in the
 // first column the row's check box.
 int ListCellWidth(const QWidget *list, const QString &text, int column);
-
-// A savegame's row: the file name, with nameColumn the player-given name, the size
-// and the Date text; further cells of the lister's own go after them.
-TSaveRow SaveRowOf(const QString &fileName, bool nameColumn, quint64 size, const QDateTime &modified,
-                   const TDateTimeFormat &format);

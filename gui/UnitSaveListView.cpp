@@ -71,9 +71,9 @@ TSaveListView::TSaveListView(QWidget *parent)
 
 TSaveListView::~TSaveListView() = default;
 
-void TSaveListView::SetColumns(const QStringList &captions, const QList<TSortKind> &kinds)
+void TSaveListView::SetColumns(const QStringList &captions, const QList<TListColumn> &columns)
 {
-    fModel->SetColumns(captions, kinds);
+    fModel->SetColumns(captions, columns);
     QHeaderView *top = header();
     top->setStretchLastSection(false);
     top->setSectionsClickable(true);
@@ -91,12 +91,11 @@ void TSaveListView::SetRows(QList<TSaveRow> rows)
 void TSaveListView::WidenColumns(bool withinView)
 {
     const int columns = fModel->columnCount();
+    const int rows = fModel->rowCount();
     QList<int> needed(columns, 0);
-    for (const TSaveRow &row : fModel->Rows()) {
-        const int cells = std::min(columns, int(row.Cells.size()));
-        for (int c = 0; c < cells; ++c)
-            needed[c] = std::max(needed[c], ListCellWidth(this, row.Cells.at(c), c));
-    }
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            needed[c] = std::max(needed[c], ListCellWidth(this, fModel->Text(r, c), c));
     if (withinView) {
         // The text columns share the room that the others leave, a narrow one taking only
         // what it needs and the wide ones an equal part of the rest.

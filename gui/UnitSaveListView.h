@@ -21,8 +21,8 @@ public:
     ~TSaveListView() override;
 
     TSaveListModel *Model() const { return fModel; }
-    // The columns' captions, left to right, and how a sort by each compares its rows.
-    void SetColumns(const QStringList &captions, const QList<TSortKind> &kinds);
+    // The columns' captions, left to right, and what each shows.
+    void SetColumns(const QStringList &captions, const QList<TListColumn> &columns);
     // Replaces the rows, as a new listing: no row is selected or current afterwards.
     void SetRows(QList<TSaveRow> rows);
     // Widens each column so that its cells show whole; a column never narrows. Within

@@ -1,8 +1,6 @@
 #include "gui/UnitSort.h"
 
 #include "core/platform/AppContext.h"
-#include "core/UnitDateText.h"
-#include "gui/UnitListRows.h"
 #include "core/UnitSortKeys.h"
 
 #include <QCollator>
@@ -13,16 +11,6 @@
 #include <vector>
 
 namespace {
-qint64 SecondsOfDateCell(const TSaveRow &row, const QString &text)
-{
-    // The listed text maps to the second kept with the row; any other text is read.
-    if (text == row.DateText)
-        return row.DateSeconds;
-    qint64 seconds = 0;
-    TryTextToUnixSeconds(text, &seconds);
-    return seconds;
-}
-
 // Sorts the indexes by keys made once per row, not in every one of the sort's comparisons.
 template <typename Compare>
 QList<int> StableOrder(qsizetype count, bool reversed, Compare compare)
@@ -37,29 +25,27 @@ QList<int> StableOrder(qsizetype count, bool reversed, Compare compare)
 }
 } // namespace
 
-QList<int> SortedRowOrder(const QList<TSaveRow> &rows, int column, TSortKind kind, bool reversed)
+QList<int> TextOrder(const QStringList &texts, bool reversed)
 {
-    const qsizetype count = rows.size();
-    const auto cell = [&rows, column](qsizetype i) { return rows.at(i).Cells.value(column); };
-    if (kind == skText) {
-        QCollator collator(AppLocale());
-        collator.setCaseSensitivity(Qt::CaseSensitive);
-        std::vector<QCollatorSortKey> keys;
-        keys.reserve(size_t(count));
-        for (qsizetype i = 0; i < count; ++i)
-            keys.push_back(collator.sortKey(cell(i)));
-        return StableOrder(count, reversed, [&keys](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]); });
-    }
-    std::vector<qint64> keys(static_cast<size_t>(count));
-    for (qsizetype i = 0; i < count; ++i)
-        keys[size_t(i)] = kind == skDate ? SecondsOfDateCell(rows.at(i), cell(i)) : qint64(rows.at(i).ByteCount);
-    if (kind == skDate) {
-        // Later rows first: the comparison is of the second row against the first.
-        return StableOrder(count, reversed, [&keys](int a, int b) {
-            return CompareReals(double(keys[size_t(a)]), double(keys[size_t(b)]));
-        });
-    }
-    return StableOrder(count, reversed, [&keys](int a, int b) {
-        return keys[size_t(a)] < keys[size_t(b)] ? -1 : (keys[size_t(a)] > keys[size_t(b)] ? 1 : 0);
-    });
+    QCollator collator(AppLocale());
+    collator.setCaseSensitivity(Qt::CaseSensitive);
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(size_t(texts.size()));
+    for (const QString &text : texts)
+        keys.push_back(collator.sortKey(text));
+    return StableOrder(texts.size(), reversed,
+                       [&keys](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]); });
+}
+
+QList<int> DateOrder(const QList<qint64> &seconds, bool reversed)
+{
+    // Later rows first: the comparison is of the second row against the first.
+    return StableOrder(seconds.size(), reversed,
+                       [&seconds](int a, int b) { return CompareReals(double(seconds[a]), double(seconds[b])); });
+}
+
+QList<int> SizeOrder(const QList<qint64> &bytes, bool reversed)
+{
+    return StableOrder(bytes.size(), reversed,
+                       [&bytes](int a, int b) { return bytes[a] < bytes[b] ? -1 : (bytes[a] > bytes[b] ? 1 : 0); });
 }

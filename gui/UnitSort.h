@@ -1,13 +1,14 @@
 #pragma once
 
-#include "core/UnitSortKeys.h"
-
 #include <QList>
+#include <QStringList>
 
-struct TSaveRow;
+// The orders of a sort by a column, as indexes into the keys given, one key per row.
+// Reversed runs the other way; rows that compare equal keep their order either way.
 
-// The order of the rows sorted by the column with the given kind, as indexes into
-// rows: text by the locale's collation, case-sensitive; Date by the second it shows,
-// later rows first; Size by the byte count. Reversed runs the other way; rows that
-// compare equal keep their order either way.
-QList<int> SortedRowOrder(const QList<TSaveRow> &rows, int column, TSortKind kind, bool reversed);
+// Texts by the program locale's collation, case-sensitive.
+QList<int> TextOrder(const QStringList &texts, bool reversed);
+// Seconds, later rows first.
+QList<int> DateOrder(const QList<qint64> &seconds, bool reversed);
+// Byte counts, smaller first.
+QList<int> SizeOrder(const QList<qint64> &bytes, bool reversed);

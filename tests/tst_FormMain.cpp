@@ -2,6 +2,7 @@
 #include "gui/FormMain.h"
 #include "core/platform/AppContext.h"
 #include "tests/support/DialogAnswerer.h"
+#include "tests/support/FileTools.h"
 #include "tests/support/MainWindowProbe.h"
 #include "tests/support/SaveFolderBuilder.h"
 #include "tests/support/TempHome.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QtTest>
 
@@ -46,7 +48,11 @@ private slots:
     void listsTheSaveFolder();
     void edition1ListsNames();
     void columnsOnlyWiden();
+    void columnsStayInSight_data();
+    void columnsStayInSight();
     void columnsStayInPlace();
+    void rowsInWindowsFolderOrder_data();
+    void rowsInWindowsFolderOrder();
     void missingFolderIsReported_data();
     void missingFolderIsReported();
     void missingNoPreviewIsReported();
@@ -168,13 +174,104 @@ void tst_FormMain::columnsOnlyWiden()
     saves.AddFile(longName, 10);
     fWindow->RefreshSaveList();
     const int wide = list->columnWidth(0);
-    QVERIFY(wide > list->fontMetrics().horizontalAdvance(longName));
+    QVERIFY(wide > 50); // as far as the other columns leave room (columnsStayInSight)
 
     QFile::remove(saves.Path(longName));
     saves.AddFile("a.sav", 10);
     fWindow->RefreshSaveList();
     QCOMPARE(ColumnTexts(list, 0), QStringList({"a.sav"}));
     QCOMPARE(list->columnWidth(0), wide);
+}
+
+void tst_FormMain::columnsStayInSight_data()
+{
+    QTest::addColumn<QString>("action"); // what lists the folder anew
+    QTest::newRow("Refresh") << "ButtonRefresh";
+    QTest::newRow("Delete selected") << "ButtonDelete";
+    QTest::newRow("Backup saves") << "ButtonBackup";
+}
+
+// After a new listing, as at start, every column shows whole within the list: a long
+// name gives up its middle rather than push the Date column out of sight.
+void tst_FormMain::columnsStayInSight()
+{
+    QFETCH(QString, action);
+    TSaveFolderBuilder saves(fHome->DetectedSaveDir(2));
+    saves.AddFile("a.sav", 10);
+    saves.AddFile("b.sav", 2'000'000, QDateTime(QDate(2026, 12, 28), QTime(23, 58, 58)));
+    TSaveFolderBuilder backups(fHome->Path() + "/backups");
+    AppOptions.BackupDir = backups.Folder();
+    fWindow = ShowMainWindow(Edition2Profile());
+    QVERIFY(QTest::qWaitForWindowExposed(fWindow.get()));
+    AppOptions.isNoConfirm = true;
+    AppOptions.isUsingTrash = false;
+    AppOptions.isBackupAsk = false;
+    AppOptions.isBackupNonDelete = false;
+    auto *list = Control<QTreeView>("ListViewSave");
+    const int fileWidth = list->columnWidth(0);
+
+    const QString longName = "A savegame with a really rather long name " + QString(40, 'W') + ".sav";
+    saves.AddFile(longName, 10);
+    SetMark(list, FindRows(list, "a.sav").value(0), Qt::Checked);
+    {
+        TDialogAnswerer answerer(action == "ButtonBackup" ? QStringList({"Ok"}) : QStringList());
+        QTest::mouseClick(Control<QPushButton>(action), Qt::LeftButton);
+        QVERIFY2(answerer.AllAnswered(), qPrintable(answerer.Failure()));
+    }
+    QCOMPARE(RowCaptions(list),
+             action == "ButtonRefresh" ? QStringList({longName, "a.sav", "b.sav"}) : QStringList({longName, "b.sav"}));
+
+    // Size and Date whole, the file names as wide as the rest of the list allows.
+    QVERIFY(list->columnWidth(0) > fileWidth);
+    QVERIFY(list->columnWidth(0) < list->fontMetrics().horizontalAdvance(longName));
+    for (int c = 1; c < ColumnCount(list); ++c)
+        for (const QString &text : ColumnTexts(list, c))
+            QVERIFY2(list->columnWidth(c) >= list->fontMetrics().horizontalAdvance(text) + 15, qPrintable(text));
+    QVERIFY(list->header()->length() <= list->viewport()->width());
+    QTRY_VERIFY(!list->horizontalScrollBar()->isVisible());
+}
+
+void tst_FormMain::rowsInWindowsFolderOrder_data()
+{
+    // Files made in this order; the rows as a Windows folder lists them.
+    QTest::addColumn<QStringList>("made");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("letter case ignored") << QStringList({"beta.sav", "ALPHA2.sav", "charlie.sav", "Alpha.sav"})
+                                         << QStringList({"Alpha.sav", "ALPHA2.sav", "beta.sav", "charlie.sav"});
+    QTest::newRow("digits one by one, a shorter name first")
+        << QStringList({"Save_9.sav", "Save_100.sav", "Save_1.sav", "Save_10.sav"})
+        << QStringList({"Save_1.sav", "Save_10.sav", "Save_100.sav", "Save_9.sav"});
+    // As capitals, letters come before "_"; as small letters they would come after it.
+    QTest::newRow("capitals against other signs") << QStringList({"a_b.sav", "aZ.sav", "ab.sav", "a-b.sav"})
+                                                  << QStringList({"a-b.sav", "ab.sav", "aZ.sav", "a_b.sav"});
+    // By the capitals' code: Latin-1 letters after ASCII, "ß" as itself (no "SS").
+    QTest::newRow("letters beyond ASCII")
+        << QStringList({"ß.sav", "élan.sav", "Øst.sav", "Zeta.sav", "ST.sav", "Ærø.sav", "eagle.sav", "ωmega.sav"})
+        << QStringList({"eagle.sav", "ST.sav", "Zeta.sav", "Ærø.sav", "élan.sav", "Øst.sav", "ß.sav", "ωmega.sav"});
+    QTest::newRow("names that differ only in case") << QStringList({"save.sav", "Save.sav", "SAVE.sav", "Sav.sav"})
+                                                    << QStringList({"Sav.sav", "SAVE.sav", "Save.sav", "save.sav"});
+}
+
+// On every system the rows come in the order of the names in a Windows folder, at start
+// and after a refresh; a header click still sorts as it does.
+void tst_FormMain::rowsInWindowsFolderOrder()
+{
+    QFETCH(QStringList, made);
+    QFETCH(QStringList, listed);
+    TSaveFolderBuilder saves(fHome->DetectedSaveDir(2));
+    for (const QString &name : made)
+        saves.AddFile(name, 10);
+    if (FolderEntries(saves.Folder()).size() != made.size())
+        QSKIP("this file system keeps no two names that differ only in case");
+    fWindow = ShowMainWindow(Edition2Profile());
+    auto *list = Control<QTreeView>("ListViewSave");
+    QCOMPARE(RowCaptions(list), listed);
+
+    ClickHeader(list, 0);
+    ClickHeader(list, 0);
+    QVERIFY(RowCaptions(list) != listed);
+    QTest::mouseClick(Control<QPushButton>("ButtonRefresh"), Qt::LeftButton);
+    QCOMPARE(RowCaptions(list), listed);
 }
 
 void tst_FormMain::columnsStayInPlace()

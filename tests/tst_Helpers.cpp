@@ -6,6 +6,7 @@
 #include "core/UnitDateText.h"
 #include "core/UnitPaths.h"
 #include "core/UnitSaveName.h"
+#include "core/UnitSaveScan.h"
 #include "core/UnitSizeText.h"
 
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <QOperatingSystemVersion>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <filesystem>
 
 class tst_Helpers : public QObject
 {
@@ -29,6 +32,8 @@ private slots:
     void joinPath();
     void fileSizeOf();
     void totalFileSize();
+    void keptSizesFollowTheDisk_data();
+    void keptSizesFollowTheDisk();
     void dateText_data();
     void dateText();
     void folderLock_data();
@@ -205,6 +210,95 @@ void tst_Helpers::totalFileSize()
     QCOMPARE(TotalFileSize(dir.path() + "/", names), expected);
     QCOMPARE(TotalFileSize(dir.path(), {}), quint64(0));
     QCOMPARE(TotalFileSize(dir.filePath("no such folder"), names), quint64(0));
+}
+
+void tst_Helpers::keptSizesFollowTheDisk_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *change : {"grown", "shrunk", "vanished", "vanished and back", "replaced by a rename",
+                               "many writes", "folder moved away and another put in its place",
+                               "parent moved away and another put in its place", "folder removed"})
+        QTest::newRow(change) << change;
+#ifndef Q_OS_WIN
+    QTest::newRow("link's target grown elsewhere") << "target grown";
+    QTest::newRow("link pointed elsewhere") << "link moved";
+#endif
+}
+
+// A kept total is what fresh reads give, whatever changed since the last one, and it is
+// asked for at once: nothing waits for the notices.
+void tst_Helpers::keptSizesFollowTheDisk()
+{
+    QFETCH(QString, change);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("Game/Saves");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QDir().mkpath(dir.filePath("Elsewhere")));
+    const auto write = [](const QString &path, qint64 size) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(QByteArray(size, 'x')) == size;
+    };
+    for (const auto &[name, size] : {std::pair{"a.sav", 1000}, std::pair{"b.sav", 2000}, std::pair{"c.sav", 3000}})
+        QVERIFY(write(folder + '/' + name, size));
+    QVERIFY(write(dir.filePath("Elsewhere/target.sav"), 500));
+    QVERIFY(write(dir.filePath("Elsewhere/other.sav"), 600));
+#ifndef Q_OS_WIN
+    QVERIFY(QFile::link(dir.filePath("Elsewhere/target.sav"), folder + "/link.sav"));
+#endif
+
+    TKeptFileSizes kept;
+    kept.Watch(folder);
+    QStringList names;
+    QList<int> all;
+    for (const TSaveEntry &entry : ScanSaveFolder(folder, "*.sav")) {
+        kept.Keep(entry.FileName, entry.Size, entry.Link);
+        all << int(names.size());
+        names << entry.FileName;
+    }
+    const quint64 before = TotalFileSize(folder, names);
+    QCOMPARE(kept.Total(all), before);
+    QCOMPARE(kept.Total({0, int(names.size()), -1}), FileSizeOf(folder + '/' + names.at(0)));
+
+    if (change == "grown") {
+        QVERIFY(write(folder + "/a.sav", 5000));
+    } else if (change == "shrunk") {
+        QVERIFY(QFile::resize(folder + "/b.sav", 10));
+    } else if (change == "vanished") {
+        QVERIFY(QFile::remove(folder + "/c.sav"));
+    } else if (change == "vanished and back") {
+        QVERIFY(QFile::remove(folder + "/c.sav"));
+        QCOMPARE(kept.Total(all), before - 3000);
+        QVERIFY(write(folder + "/c.sav", 3333));
+    } else if (change == "replaced by a rename") {
+        QVERIFY(write(folder + "/a.tmp", 7777));
+        std::filesystem::rename(FileSystemPath(folder + "/a.tmp"), FileSystemPath(folder + "/a.sav"));
+    } else if (change == "many writes") {
+        // More notices than the queue holds by default: the overflow says "everything".
+        QFile a(folder + "/a.sav"), b(folder + "/b.sav");
+        QVERIFY(a.open(QIODevice::Append) && b.open(QIODevice::Append));
+        for (int i = 0; i < 10'000; ++i)
+            QVERIFY(a.write("x", 1) == 1 && a.flush() && b.write("y", 1) == 1 && b.flush());
+    } else if (change == "folder moved away and another put in its place") {
+        QVERIFY(QDir().rename(folder, folder + ".old"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(write(folder + "/a.sav", 4444));
+    } else if (change == "parent moved away and another put in its place") {
+        // No notice reaches the folder: only its path leads elsewhere now.
+        QVERIFY(QDir().rename(dir.filePath("Game"), dir.filePath("Game.old")));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(write(folder + "/a.sav", 4444));
+    } else if (change == "folder removed") {
+        QVERIFY(QDir(folder).removeRecursively());
+    } else if (change == "target grown") {
+        QVERIFY(write(dir.filePath("Elsewhere/target.sav"), 9000));
+    } else if (change == "link moved") {
+        QVERIFY(QFile::remove(folder + "/link.sav"));
+        QVERIFY(QFile::link(dir.filePath("Elsewhere/other.sav"), folder + "/link.sav"));
+    }
+    const quint64 after = TotalFileSize(folder, names);
+    QVERIFY(after != before);
+    QCOMPARE(kept.Total(all), after);
+    QCOMPARE(kept.Total(all), after); // and again, with no notice in between
 }
 
 void tst_Helpers::dateText_data()

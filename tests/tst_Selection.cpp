@@ -1,6 +1,7 @@
 #include "core/EditionProfile.h"
 #include "gui/FormMain.h"
 #include "core/platform/AppContext.h"
+#include "core/platform/LongPath.h"
 #include "tests/support/DialogAnswerer.h"
 #include "tests/support/MainWindowProbe.h"
 #include "tests/support/NamedPipe.h"
@@ -10,12 +11,14 @@
 #include "core/UnitOptions.h"
 #include "core/UnitSizeText.h"
 
+#include <QAbstractItemModelTester>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeView>
 #include <QtTest>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 namespace {
@@ -97,6 +100,7 @@ private:
     std::unique_ptr<TTempHome> fHome;
     std::unique_ptr<TSaveFolderBuilder> fSaves;
     std::unique_ptr<TEcranMain> fWindow;
+    std::unique_ptr<QAbstractItemModelTester> fModelTester;
 };
 
 void tst_Selection::init()
@@ -109,6 +113,7 @@ void tst_Selection::init()
 
 void tst_Selection::cleanup()
 {
+    fModelTester.reset();
     fWindow.reset();
     fSaves.reset();
     fHome.reset();
@@ -134,6 +139,9 @@ void tst_Selection::MakeSaves(int edition)
 bool tst_Selection::Open(const TEditionProfile &profile)
 {
     fWindow = ShowMainWindow(profile);
+    // Whatever a test does to the list, its model keeps the contract that views rely on.
+    fModelTester = std::make_unique<QAbstractItemModelTester>(List()->model(),
+                                                              QAbstractItemModelTester::FailureReportingMode::QtTest);
     return QTest::qWaitForWindowExposed(fWindow.get());
 }
 
@@ -516,26 +524,55 @@ void tst_Selection::selectButtonsChangeTheListOnce()
 void tst_Selection::totalFollowsTheDisk_data()
 {
     QTest::addColumn<qint64>("newSize"); // -1: the file is gone
-    QTest::newRow("checked file grew") << qint64(2'500'000);
-    QTest::newRow("checked file shrank") << qint64(10);
-    QTest::newRow("checked file vanished") << qint64(-1);
+    QTest::addColumn<bool>("replaced");  // another file is renamed over it
+    QTest::addColumn<bool>("listed");    // it changes after the listing, before any total
+    QTest::addColumn<QString>("next");   // what asks for the next total
+    const QList<QPair<const char *, QString>> asks = {
+        {"a click on a box", "click"},
+        {"a mark set by code, no event loop turn in between", "code"},
+        {"Select all", "select all"},
+    };
+    for (const auto &[ask, next] : asks) {
+        QTest::addRow("checked file grew, then %s", ask) << qint64(2'500'000) << false << false << next;
+        QTest::addRow("checked file shrank, then %s", ask) << qint64(10) << false << false << next;
+        QTest::addRow("checked file vanished, then %s", ask) << qint64(-1) << false << false << next;
+        QTest::addRow("checked file replaced, then %s", ask) << qint64(777'777) << true << false << next;
+        QTest::addRow("file grew after the listing, then %s", ask) << qint64(1'234'567) << false << true << next;
+    }
 }
 
 void tst_Selection::totalFollowsTheDisk()
 {
     QFETCH(qint64, newSize);
+    QFETCH(bool, replaced);
+    QFETCH(bool, listed);
+    QFETCH(QString, next);
     MakeSaves(2);
     QVERIFY(Open(Edition2Profile()));
-    ClickBox(1);
     const QString changed = Caption(1);
-    if (newSize < 0)
-        QVERIFY(QFile::remove(fSaves->Path(changed)));
+    const auto change = [&] {
+        if (newSize < 0) {
+            QVERIFY(QFile::remove(fSaves->Path(changed)));
+        } else if (replaced) {
+            fSaves->AddFile("other.tmp", newSize);
+            std::filesystem::rename(FileSystemPath(fSaves->Path("other.tmp")), FileSystemPath(fSaves->Path(changed)));
+        } else {
+            fSaves->AddFile(changed, newSize);
+        }
+    };
+    if (listed)
+        change();
+    ClickBox(1);
+    if (!listed)
+        change();
+    if (next == "click")
+        ClickBox(5);
+    else if (next == "code")
+        SetMark(List(), 5, Qt::Checked);
     else
-        fSaves->AddFile(changed, newSize);
-    ClickBox(5);
-    const qint64 expected = std::max<qint64>(newSize, 0) + QFileInfo(fSaves->Path(Caption(5))).size();
-    QCOMPARE(State(), QStringLiteral("checked [%1] | %2 | delete on, backup on")
-                          .arg(QStringList({Caption(1), Caption(5)}).join(", "), FormatSize(expected, 1)));
+        Button("ButtonSelectAll")->click();
+    QCOMPARE(QFileInfo(fSaves->Path(changed)).size(), std::max<qint64>(newSize, 0));
+    QCOMPARE(State(), StateOf(next == "select all" ? Span(0, SaveCount - 1) : QList<int>{1, 5}));
 }
 
 void tst_Selection::previewFollowsSelection()

@@ -2,6 +2,8 @@
 #include "gui/FormMain.h"
 #include "core/platform/AppContext.h"
 #include "tests/support/MainWindowProbe.h"
+#include "gui/UnitListRows.h"
+#include "tests/support/FileTools.h"
 #include "tests/support/SaveFolderBuilder.h"
 #include "tests/support/TempHome.h"
 #include "core/UnitOptions.h"
@@ -9,6 +11,7 @@
 #include "gui/UnitSaveListModel.h"
 #include "core/UnitSortKeys.h"
 
+#include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -40,7 +43,7 @@ QString Shown(const QLocale &locale, QDate date, QTime time)
 TSaveRow RowOf(const QString &caption)
 {
     TSaveRow row;
-    row.Cells = QStringList({caption, QString(), QString()});
+    row.Entry.FileName = caption;
     return row;
 }
 } // namespace
@@ -67,6 +70,7 @@ private slots:
     void textSortFollowsTheLocale();
     void textSortIsCaseSensitive_data();
     void textSortIsCaseSensitive();
+    void modelKeepsItsContract();
     void textToUnixSeconds_data();
     void textToUnixSeconds();
     void everyLocaleReadsItsOwnText();
@@ -80,6 +84,7 @@ private:
 
     std::unique_ptr<TTempHome> fHome;
     std::unique_ptr<TEcranMain> fWindow;
+    std::unique_ptr<QAbstractItemModelTester> fModelTester;
 };
 
 void tst_Sort::init()
@@ -92,6 +97,7 @@ void tst_Sort::init()
 
 void tst_Sort::cleanup()
 {
+    fModelTester.reset();
     fWindow.reset();
     fHome.reset();
     SetAppLocale(QLocale::c());
@@ -101,6 +107,9 @@ void tst_Sort::cleanup()
 QTreeView *tst_Sort::Open(const TEditionProfile &profile)
 {
     fWindow = ShowMainWindow(profile);
+    // Whatever a test does to the list, its model keeps the contract that views rely on.
+    fModelTester = std::make_unique<QAbstractItemModelTester>(SaveList(fWindow.get())->model(),
+                                                              QAbstractItemModelTester::FailureReportingMode::QtTest);
     if (!QTest::qWaitForWindowExposed(fWindow.get()))
         qFatal("the main window was not shown");
     return SaveList(fWindow.get());
@@ -351,7 +360,7 @@ void tst_Sort::textSortIsCaseSensitive()
 {
     QFETCH(QStringList, rows);
     TSaveListModel list;
-    list.SetColumns({"File", "Size", "Date"}, {skText, skSize, skDate});
+    list.SetColumns({"File", "Size", "Date"}, {lcFile, lcSize, lcDate});
     QList<TSaveRow> listed;
     for (const QString &name : rows)
         listed << RowOf(name);
@@ -359,9 +368,58 @@ void tst_Sort::textSortIsCaseSensitive()
 
     list.SortSaveList(0);
     QStringList sorted;
-    for (const TSaveRow &row : list.Rows())
-        sorted << row.Cells.value(0);
+    for (int i = 0; i < list.rowCount(); ++i)
+        sorted << list.Text(i, 0);
     QCOMPARE(sorted, QStringList({"save.sav", "Save.sav", "SAVE.sav"}));
+}
+
+// The model of a list, driven through all it does with a view on it, passes Qt's own
+// checks of what views rely on: indexes, roles, signals, and the rows a sort moves.
+void tst_Sort::modelKeepsItsContract()
+{
+    TSaveListModel list;
+    QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QTreeView view;
+    view.setModel(&list);
+    list.SetColumns({"File", "Name", "Size", "Date", "Note"}, {lcFile, lcName, lcSize, lcDate, lcNote});
+    const QDateTime when(QDate(2024, 3, 5), QTime(17, 4, 9));
+    QList<TSaveRow> rows;
+    for (const auto &[name, size, days] : {std::tuple{"0002 - b.TheCorvaneSave", 5, 3}, std::tuple{"0001 - c.x", 7, 1},
+                                           std::tuple{"0003 - a.x", 6, 2}}) {
+        TSaveRow row;
+        row.Entry = {name, quint64(size), when.addDays(days)};
+        row.Note = QString::number(size);
+        row.Checkable = size != 7;
+        rows << row;
+    }
+    list.SetRows(rows);
+    QCOMPARE(list.Text(0, 1), "b");
+    QCOMPARE(list.Text(0, 2), "5 Bytes");
+    QCOMPARE(list.Text(0, 3), Shown(AppLocale(), when.date().addDays(3), when.time()));
+    QCOMPARE(list.Text(0, 4), "5");
+    QCOMPARE(list.index(1, 0).flags() & Qt::ItemIsUserCheckable, Qt::NoItemFlags);
+
+    view.setCurrentIndex(list.index(2, 0));
+    SetMark(&view, 0, Qt::Checked);
+    list.SetMarks(0, 2, TMarkChange::Invert);
+    QVERIFY(list.setData(list.index(2, 4), "edited"));
+    for (const int column : {0, 1, 2, 3, 4, 3}) {
+        list.SortSaveList(column);
+        QCOMPARE(list.Row(view.currentIndex().row()).Entry.FileName, "0003 - a.x");
+    }
+    // The checked rows, top row first, as savegames and as their places in the listing.
+    const QList<int> listings = list.CheckedListings();
+    const QList<TSaveEntry> entries = list.CheckedEntries();
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(listings.size(), 2);
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(entries.at(i).FileName, rows.at(listings.at(i)).Entry.FileName);
+    QCOMPARE(Sorted({entries.at(0).FileName, entries.at(1).FileName}), QStringList({"0001 - c.x", "0003 - a.x"}));
+
+    list.SetRows(rows.mid(1));
+    QCOMPARE(list.rowCount(), 2);
+    list.SetRows({});
+    QCOMPARE(list.rowCount(), 0);
 }
 
 void tst_Sort::textToUnixSeconds_data()
