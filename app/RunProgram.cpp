@@ -3,6 +3,7 @@
 #include "core/EditionProfile.h"
 #include "gui/FormMain.h"
 #include "core/platform/AppContext.h"
+#include "core/platform/AppTranslations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -22,6 +23,7 @@ void SetUpApplication(const TEditionProfile &profile)
 int RunProgram(int argc, char **argv, const TEditionProfile &profile)
 {
     QApplication app(argc, argv);
+    InstallTranslations();
     SetUpApplication(profile);
     TEcranMain EcranMain(profile);
     return RunMessageLoop([&EcranMain] { EcranMain.show(); });

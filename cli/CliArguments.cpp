@@ -1,6 +1,7 @@
 #include "cli/CliArguments.h"
 
 #include "core/EditionProfile.h"
+#include "cli/CliConsole.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -11,49 +12,47 @@ const QString EndOfOptions = QStringLiteral("--");
 // The options, described for --help; the commands first.
 struct TCliOptions
 {
-    QCommandLineOption Help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and end.")};
-    QCommandLineOption Version{QStringLiteral("version"), QStringLiteral("Show the program's version and end.")};
+    QCommandLineOption Help{{QStringLiteral("h"), QStringLiteral("help")}, TCli::tr("Show this help and end.")};
+    QCommandLineOption Version{QStringLiteral("version"), TCli::tr("Show the program's version and end.")};
     QCommandLineOption List{QStringLiteral("list"),
-                            QStringLiteral("List the savegames of the save folder, one tab-separated line each.")};
+                            TCli::tr("List the savegames of the save folder, one tab-separated line each.")};
     QCommandLineOption Backup{QStringLiteral("backup"),
-                              QStringLiteral("Back up every savegame into a new dated archive; print its path.")};
+                              TCli::tr("Back up every savegame into a new dated archive; print its path.")};
     QCommandLineOption IfChanged{QStringLiteral("if-changed"),
-                                 QStringLiteral("With --backup: make no archive when the newest of this program's "
-                                                "archives in that folder already holds every savegame as it is "
-                                                "(--backup-after always does so).")};
+                                 TCli::tr("With --backup: make no archive when the newest of this program's "
+                                          "archives in that folder already holds every savegame as it is "
+                                          "(--backup-after always does so).")};
     QCommandLineOption Restore{QStringLiteral("restore"),
-                               QStringLiteral("Restore the savegames of the archive that the folder is missing or "
-                                              "has older."),
-                               QStringLiteral("ARCHIVE")};
-    QCommandLineOption BackupAfter{
-        QStringLiteral("backup-after"),
-        QStringLiteral("Run the command after \"--\" (a game), wait for it to end, then back "
-                       "up as --backup --keep --if-changed; end with the command's exit code.")};
+                               TCli::tr("Restore the savegames of the archive that the folder is missing or "
+                                        "has older."),
+                               TCli::tr("ARCHIVE")};
+    QCommandLineOption BackupAfter{QStringLiteral("backup-after"),
+                                   TCli::tr("Run the command after \"--\" (a game), wait for it to end, then back "
+                                            "up as --backup --keep --if-changed; end with the command's exit code.")};
     QCommandLineOption Folder{QStringLiteral("folder"),
-                              QStringLiteral("Use this save folder instead of the one the settings give."),
-                              QStringLiteral("DIR")};
-    QCommandLineOption Json{QStringLiteral("json"), QStringLiteral("With --list: print one JSON document.")};
+                              TCli::tr("Use this save folder instead of the one the settings give."), TCli::tr("DIR")};
+    QCommandLineOption Json{QStringLiteral("json"), TCli::tr("With --list: print one JSON document.")};
     QCommandLineOption To{QStringLiteral("to"),
-                          QStringLiteral("With --backup or --backup-after: write the archive into this folder "
-                                         "instead of the backup folder of the settings (Documents when none is "
-                                         "set)."),
-                          QStringLiteral("DIR")};
+                          TCli::tr("With --backup or --backup-after: write the archive into this folder "
+                                   "instead of the backup folder of the settings (Documents when none is "
+                                   "set)."),
+                          TCli::tr("DIR")};
     QCommandLineOption Keep{QStringLiteral("keep"),
-                            QStringLiteral("With --backup: leave the savegames in the save folder (the default).")};
+                            TCli::tr("With --backup: leave the savegames in the save folder (the default).")};
     QCommandLineOption Remove{QStringLiteral("remove"),
-                              QStringLiteral("With --backup: remove the archived savegames once the archive is "
-                                             "written and read back, as the window does.")};
+                              TCli::tr("With --backup: remove the archived savegames once the archive is "
+                                       "written and read back, as the window does.")};
     QCommandLineOption KeepArchives{QStringLiteral("keep-archives"),
-                                    QStringLiteral("With --backup or --backup-after: after the backup, move this "
-                                                   "program's archives beyond the N newest in that folder to the "
-                                                   "trash (without it, as \"Keep only the newest\" in Options "
-                                                   "says)."),
-                                    QStringLiteral("N")};
+                                    TCli::tr("With --backup or --backup-after: after the backup, move this "
+                                             "program's archives beyond the N newest in that folder to the "
+                                             "trash (without it, as \"Keep only the newest\" in Options "
+                                             "says)."),
+                                    TCli::tr("N")};
     QCommandLineOption ReplaceNewer{QStringLiteral("replace-newer"),
-                                    QStringLiteral("With --restore: also replace savegames that are newer in the "
-                                                   "folder (the replaced ones go to the trash).")};
+                                    TCli::tr("With --restore: also replace savegames that are newer in the "
+                                             "folder (the replaced ones go to the trash).")};
     QCommandLineOption DryRun{QStringLiteral("dry-run"),
-                              QStringLiteral("With --restore: print what would be restored, writing nothing.")};
+                              TCli::tr("With --restore: print what would be restored, writing nothing.")};
 
     void AddTo(QCommandLineParser &parser) const
     {
@@ -72,16 +71,16 @@ QString CliHelpText(const TEditionProfile &profile)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Lists, backs up and restores the savegames of %1. Without arguments the window opens; with "
-                       "any, the program runs without one.\n\nExit codes: 0 done, 1 failed (the reason is said, "
-                       "nothing is lost), 2 bad arguments or input (nothing is touched); --backup-after ends with the "
-                       "game's own exit code.")
+        TCli::tr("Lists, backs up and restores the savegames of %1. Without arguments the window opens; with "
+                 "any, the program runs without one.\n\nExit codes: 0 done, 1 failed (the reason is said, "
+                 "nothing is lost), 2 bad arguments or input (nothing is touched); --backup-after ends with the "
+                 "game's own exit code.")
             .arg(profile.GameName));
     TCliOptions options;
     options.AddTo(parser);
-    parser.addPositionalArgument(QStringLiteral("-- COMMAND [ARGS...]"),
-                                 QStringLiteral("With --backup-after: the game's command, run as given, no shell."),
-                                 QStringLiteral("[-- COMMAND [ARGS...]]"));
+    parser.addPositionalArgument(TCli::tr("-- COMMAND [ARGS...]"),
+                                 TCli::tr("With --backup-after: the game's command, run as given, no shell."),
+                                 TCli::tr("[-- COMMAND [ARGS...]]"));
     return parser.helpText();
 }
 
@@ -100,12 +99,12 @@ bool ParseCliArguments(const QStringList &arguments, TCliRequest *request, QStri
         return false;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        *error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+        *error = TCli::tr("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
         return false;
     }
     for (const QCommandLineOption *option : {&o.Restore, &o.Folder, &o.To, &o.KeepArchives})
         if (parser.values(*option).size() > 1) {
-            *error = QStringLiteral("%1 is given more than once.").arg(Dashed(*option));
+            *error = TCli::tr("%1 is given more than once.").arg(Dashed(*option));
             return false;
         }
 
@@ -122,11 +121,11 @@ bool ParseCliArguments(const QStringList &arguments, TCliRequest *request, QStri
         if (parser.isSet(*option))
             commands << Dashed(*option);
     if (commands.size() > 1) {
-        *error = QStringLiteral("%1 cannot be used together; give one command.").arg(commands.join(u' '));
+        *error = TCli::tr("%1 cannot be used together; give one command.").arg(commands.join(u' '));
         return false;
     }
     if (commands.isEmpty()) {
-        *error = QStringLiteral("No command: give --list, --backup, --restore ARCHIVE or --backup-after.");
+        *error = TCli::tr("No command: give --list, --backup, --restore ARCHIVE or --backup-after.");
         return false;
     }
     const QString command = commands.constFirst();
@@ -153,11 +152,11 @@ bool ParseCliArguments(const QStringList &arguments, TCliRequest *request, QStri
     };
     for (const auto &[option, allowed] : belonging)
         if (parser.isSet(*option) && !allowed) {
-            *error = QStringLiteral("%1 cannot be used with %2.").arg(Dashed(*option), command);
+            *error = TCli::tr("%1 cannot be used with %2.").arg(Dashed(*option), command);
             return false;
         }
     if (parser.isSet(o.Keep) && parser.isSet(o.Remove)) {
-        *error = QStringLiteral("--keep and --remove cannot be used together.");
+        *error = TCli::tr("--keep and --remove cannot be used together.");
         return false;
     }
     // Savegames that leave the folder after each backup leave nothing for the next to compare.
@@ -176,7 +175,7 @@ bool ParseCliArguments(const QStringList &arguments, TCliRequest *request, QStri
     request->DryRun = parser.isSet(o.DryRun);
     for (const QCommandLineOption *option : {&o.Folder, &o.To, &o.Restore})
         if (parser.isSet(*option) && parser.value(*option).isEmpty()) {
-            *error = QStringLiteral("%1 needs a path, not empty text.").arg(Dashed(*option));
+            *error = TCli::tr("%1 needs a path, not empty text.").arg(Dashed(*option));
             return false;
         }
     if (parser.isSet(o.KeepArchives)) {
@@ -184,19 +183,19 @@ bool ParseCliArguments(const QStringList &arguments, TCliRequest *request, QStri
         const QString text = parser.value(o.KeepArchives);
         request->KeepArchives = text.toInt(&number);
         if (!number || request->KeepArchives < 1 || text.trimmed() != text) {
-            *error = QStringLiteral("--keep-archives needs a whole number of 1 or more, not '%1'.").arg(text);
+            *error = TCli::tr("--keep-archives needs a whole number of 1 or more, not '%1'.").arg(text);
             return false;
         }
     }
 
     if (request->Command == TCliCommand::BackupAfter) {
         if (end < 0 || end + 1 >= arguments.size() || arguments.at(end + 1).isEmpty()) {
-            *error = QStringLiteral("--backup-after needs the game's command after \"--\".");
+            *error = TCli::tr("--backup-after needs the game's command after \"--\".");
             return false;
         }
         request->GameArgument = int(end + 1);
     } else if (end >= 0) {
-        *error = QStringLiteral("Unexpected arguments after \"--\": only --backup-after runs a command.");
+        *error = TCli::tr("Unexpected arguments after \"--\": only --backup-after runs a command.");
         return false;
     }
     return true;

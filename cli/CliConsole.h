@@ -3,7 +3,15 @@
 #include "core/jobs/JobProgress.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
+
+// The command line's texts for the player, in the player's language: TCli::tr("...").
+// What scripts read (results, the status words of --restore) is never translated.
+struct TCli
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 // Results go to standard output, one line each; messages to standard error, each a
 // line that begins with the program's name, as command-line tools say them.

@@ -1,6 +1,7 @@
 #include "cli/CliFolders.h"
 
 #include "core/EditionProfile.h"
+#include "cli/CliConsole.h"
 #include "core/platform/UserFolders.h"
 #include "core/UnitOptions.h"
 
@@ -28,9 +29,9 @@ bool FindSaveFolder(const TEditionProfile &profile, const QString &folderArgumen
     if (!folderArgument.isEmpty()) {
         const QFileInfo info(folderArgument);
         if (!info.isDir()) {
-            *error = QStringLiteral("--folder %1: %2")
-                         .arg(QDir::toNativeSeparators(folderArgument),
-                              info.exists() ? QStringLiteral("not a folder") : QStringLiteral("no such folder"));
+            *error = info.exists()
+                         ? TCli::tr("--folder %1: not a folder").arg(QDir::toNativeSeparators(folderArgument))
+                         : TCli::tr("--folder %1: no such folder").arg(QDir::toNativeSeparators(folderArgument));
             return false;
         }
         *folder = QDir::cleanPath(info.absoluteFilePath());
@@ -38,8 +39,14 @@ bool FindSaveFolder(const TEditionProfile &profile, const QString &folderArgumen
     }
     const QString setting = AppOptions.*profile.SaveGameDir;
     if (setting.isEmpty() || !QFileInfo(setting).isDir()) {
-        *error = QStringLiteral("No %1 save folder found%2: choose it in the window's Options or give --folder DIR.")
-                     .arg(profile.GameName, setting.isEmpty() ? QString() : QStringLiteral(" at ") + Shown(setting));
+        //: %1 is the game ("Corvane 2").
+        *error = setting.isEmpty()
+                     ? TCli::tr("No %1 save folder found: choose it in the window's Options or give --folder DIR.")
+                           .arg(profile.GameName)
+                     //: %1 is the game ("Corvane 2"), %2 the folder of the settings.
+                     : TCli::tr("No %1 save folder found at %2: choose it in the window's Options or give --folder "
+                                "DIR.")
+                           .arg(profile.GameName, Shown(setting));
         return false;
     }
     *folder = QDir::cleanPath(QFileInfo(setting).absoluteFilePath());
@@ -52,23 +59,24 @@ bool FindBackupFolder(const QString &toArgument, QString *folder, QString *error
     QString named = QStringLiteral("--to ") + QDir::toNativeSeparators(toArgument);
     if (chosen.isEmpty()) {
         chosen = AppOptions.BackupDir;
-        named = QStringLiteral("The backup folder ") + Shown(chosen);
+        named = TCli::tr("The backup folder %1").arg(Shown(chosen));
     }
     if (chosen.isEmpty()) {
         chosen = GetDocumentsDir();
-        named = QStringLiteral("The Documents folder ") + Shown(chosen);
+        named = TCli::tr("The Documents folder %1").arg(Shown(chosen));
     }
     if (chosen.isEmpty()) {
-        *error = QStringLiteral("No backup folder: set one in the window's Options or give --to DIR.");
+        *error = TCli::tr("No backup folder: set one in the window's Options or give --to DIR.");
         return false;
     }
     const QFileInfo info(chosen);
     if (!info.isDir()) {
-        *error = named + (info.exists() ? QStringLiteral(": not a folder") : QStringLiteral(": no such folder"));
+        //: %1 names the folder: "--to DIR", "The backup folder DIR" or "The Documents folder DIR".
+        *error = info.exists() ? TCli::tr("%1: not a folder").arg(named) : TCli::tr("%1: no such folder").arg(named);
         return false;
     }
     if (!info.isWritable()) {
-        *error = named + QStringLiteral(": cannot be written (permission denied)");
+        *error = TCli::tr("%1: cannot be written (permission denied)").arg(named);
         return false;
     }
     *folder = QDir::cleanPath(info.absoluteFilePath());

@@ -24,11 +24,6 @@ TCliBackupResult Failed(int code, const QString &error)
     return {code, error};
 }
 
-QString Counted(qsizetype count, const QString &one, const QString &many)
-{
-    return QString::number(count) + u' ' + (count == 1 ? one : many);
-}
-
 // A name of its own for the new archive, as the window names it. A backup made within
 // the same second as the one before waits for the next second rather than add to it.
 QString NewArchivePath(const QString &folder, const QString &prefix)
@@ -50,10 +45,9 @@ bool SayOldArchives(const QList<TSaveOutcome> &outcomes)
     bool all = true;
     for (const TSaveOutcome &old : outcomes) {
         if (old.Done) {
-            PrintMessage(
-                QStringLiteral("Moved the old archive %1 to the trash").arg(QDir::toNativeSeparators(old.Name)));
+            PrintMessage(TCli::tr("Moved the old archive %1 to the trash").arg(QDir::toNativeSeparators(old.Name)));
         } else {
-            PrintMessage(QStringLiteral("Cannot move the old archive %1 to the trash, so it stays: %2")
+            PrintMessage(TCli::tr("Cannot move the old archive %1 to the trash, so it stays: %2")
                              .arg(QDir::toNativeSeparators(old.Name), old.Reason));
             all = false;
         }
@@ -75,7 +69,7 @@ TCliBackupResult BackUpSaveFolder(const TEditionProfile &profile, const TCliRequ
     const QList<TSaveEntry> entries = ScanSaveFolder(folder, profile.FileMask, &total);
     if (entries.isEmpty()) {
         // Nothing to keep: no empty archive, and no old one goes for it.
-        PrintMessage(QStringLiteral("No savegames in %1: nothing to back up").arg(QDir::toNativeSeparators(folder)));
+        PrintMessage(TCli::tr("No savegames in %1: nothing to back up").arg(QDir::toNativeSeparators(folder)));
         return {};
     }
     const TSaveSet saves{folder, entries, profile.HasScreenshots, profile.FileMask};
@@ -83,16 +77,14 @@ TCliBackupResult BackUpSaveFolder(const TEditionProfile &profile, const TCliRequ
         // An archive that holds it all already is the backup; nothing new, and no old one goes.
         const QString current = ArchiveHoldingSaves(backupFolder, profile.ArchivePrefix, saves);
         if (!current.isEmpty()) {
-            PrintMessage(
-                QStringLiteral("Nothing changed since %1; no new archive").arg(QDir::toNativeSeparators(current)));
+            PrintMessage(TCli::tr("Nothing changed since %1; no new archive").arg(QDir::toNativeSeparators(current)));
             return {};
         }
     }
     const QString archive = NewArchivePath(backupFolder, profile.ArchivePrefix);
     if (archive.isEmpty())
-        return Failed(
-            ecFailed,
-            QStringLiteral("Cannot find a free archive name in %1").arg(QDir::toNativeSeparators(backupFolder)));
+        return Failed(ecFailed,
+                      TCli::tr("Cannot find a free archive name in %1").arg(QDir::toNativeSeparators(backupFolder)));
 
     // --keep-archives, else the setting of Options.
     const int keep = request.KeepArchives > 0          ? request.KeepArchives
@@ -101,15 +93,15 @@ TCliBackupResult BackUpSaveFolder(const TEditionProfile &profile, const TCliRequ
     TBackupJob job({saves, archive, remove, AppOptions.isUsingTrash, keep, profile.ArchivePrefix});
     bool written = false;
     {
-        TProgressLine progress(QStringLiteral("Backing up savegames:"), int(entries.size()));
+        TProgressLine progress(TCli::tr("Backing up savegames:"), int(entries.size()));
         written = job.Run(&progress);
     }
     if (!written)
-        return Failed(ecFailed, QStringLiteral("Backup failed, nothing was removed: %1").arg(job.Error()));
+        return Failed(ecFailed, TCli::tr("Backup failed, nothing was removed: %1").arg(job.Error()));
     PrintResult(QDir::toNativeSeparators(archive));
-    PrintMessage(QStringLiteral("Backed up %1 (%2) into %3")
-                     .arg(Counted(job.SaveCount(), QStringLiteral("savegame"), QStringLiteral("savegames")),
-                          FormatSize(qint64(total), 1), QDir::toNativeSeparators(archive)));
+    //: %1 is the size of the savegames, %2 the archive.
+    PrintMessage(TCli::tr("Backed up %n savegames (%1) into %2", nullptr, int(job.SaveCount()))
+                     .arg(FormatSize(qint64(total), 1), QDir::toNativeSeparators(archive)));
 
     TCliBackupResult result;
     if (remove) {
@@ -118,22 +110,20 @@ TCliBackupResult BackUpSaveFolder(const TEditionProfile &profile, const TCliRequ
         for (const TSaveOutcome &removal : job.Removals()) {
             if (removal.Done)
                 continue;
-            PrintMessage(QStringLiteral("Unable to delete savegame %1: %2").arg(removal.Name, removal.Reason));
+            PrintMessage(TCli::tr("Unable to delete savegame %1: %2").arg(removal.Name, removal.Reason));
             kept << removal.Name;
         }
-        const QString where = AppOptions.isUsingTrash ? QStringLiteral("to the trash") : QStringLiteral("for good");
-        PrintMessage(QStringLiteral("Removed %1 %2")
-                         .arg(Counted(job.Removals().size() - kept.size(), QStringLiteral("archived savegame"),
-                                      QStringLiteral("archived savegames")),
-                              where));
+        const int removed = int(job.Removals().size() - kept.size());
+        PrintMessage(AppOptions.isUsingTrash ? TCli::tr("Removed %n archived savegames to the trash", nullptr, removed)
+                                             : TCli::tr("Removed %n archived savegames for good", nullptr, removed));
         if (!kept.isEmpty())
-            result = {ecFailed, QStringLiteral("%1 stayed in the save folder: %2")
-                                    .arg(Counted(kept.size(), QStringLiteral("archived savegame"),
-                                                 QStringLiteral("archived savegames")),
-                                         kept.join(QStringLiteral(", ")))};
+            //: %1 lists the savegames' file names.
+            result = {ecFailed,
+                      TCli::tr("%n archived savegames stayed in the save folder: %1", nullptr, int(kept.size()))
+                          .arg(kept.join(QStringLiteral(", ")))};
     }
     if (!SayOldArchives(job.OldArchives()))
-        result = {ecFailed, QStringLiteral("Some old archives could not be moved to the trash")};
+        result = {ecFailed, TCli::tr("Some old archives could not be moved to the trash")};
     return result;
 }
 

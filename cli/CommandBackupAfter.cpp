@@ -19,6 +19,7 @@ int RunBackupAfterCommand(const TEditionProfile &profile, const TCliRequest &req
     // The settings are read now, so a change made while the game ran counts.
     const TCliBackupResult backup = BackUpSaveFolder(profile, request, false);
     if (backup.ExitCode != 0)
-        NotifyDesktop(QStringLiteral("%1: the backup after the game failed").arg(profile.GameName), backup.Error);
+        //: The desktop notification's title; %1 is the game ("Corvane 2").
+        NotifyDesktop(TCli::tr("%1: the backup after the game failed").arg(profile.GameName), backup.Error);
     return game;
 }

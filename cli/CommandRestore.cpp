@@ -22,11 +22,6 @@ QString StatusWord(TFolderStatus status)
     return status == fsAbsent ? QStringLiteral("Missing") : FolderStatusText(status);
 }
 
-QString Counted(qsizetype count, const QString &one, const QString &many)
-{
-    return QString::number(count) + u' ' + (count == 1 ? one : many);
-}
-
 void PrintLine(const QString &action, const QString &save, TFolderStatus status)
 {
     PrintResult(action + u'\t' + TextField(save) + u'\t' + StatusWord(status));
@@ -45,25 +40,25 @@ int RunRestoreCommand(const TEditionProfile &profile, const TCliRequest &request
     const QString shown = QDir::toNativeSeparators(request.Archive);
     const QFileInfo archiveInfo(archive);
     if (!archiveInfo.exists()) {
-        PrintMessage(QStringLiteral("--restore %1: no such file").arg(shown));
+        PrintMessage(TCli::tr("--restore %1: no such file").arg(shown));
         return ecBadInput;
     }
     if (!archiveInfo.isFile()) {
-        PrintMessage(QStringLiteral("--restore %1: not a file").arg(shown));
+        PrintMessage(TCli::tr("--restore %1: not a file").arg(shown));
         return ecBadInput;
     }
     TZipReader zip;
     if (!zip.Open(archive)) {
-        PrintMessage(QStringLiteral("Unable to read the backup archive %1: %2").arg(shown, zip.ErrorText()));
+        PrintMessage(TCli::tr("Unable to read the backup archive %1: %2").arg(shown, zip.ErrorText()));
         return ecBadInput;
     }
     const TArchivedSaves contents = ArchivedSavesOf(zip.Entries(), profile.FileMask, profile.HasScreenshots);
     if (contents.Ignored > 0)
-        PrintMessage(QStringLiteral("%1 of %2 %3 not a savegame of %4 and left out")
-                         .arg(Counted(contents.Ignored, QStringLiteral("entry"), QStringLiteral("entries")), shown,
-                              contents.Ignored == 1 ? QStringLiteral("is") : QStringLiteral("are"), profile.GameName));
+        //: %1 is the archive, %2 the game ("Corvane 2").
+        PrintMessage(TCli::tr("%n entries of %1 are not a savegame of %2 and left out", nullptr, contents.Ignored)
+                         .arg(shown, profile.GameName));
     if (contents.Saves.isEmpty()) {
-        PrintMessage(QStringLiteral("The archive %1 holds no savegames of %2").arg(shown, profile.GameName));
+        PrintMessage(TCli::tr("The archive %1 holds no savegames of %2").arg(shown, profile.GameName));
         return ecBadInput;
     }
 
@@ -92,20 +87,20 @@ int RunRestoreCommand(const TEditionProfile &profile, const TCliRequest &request
     };
     if (request.DryRun) {
         printPlan();
-        PrintMessage(QStringLiteral("Dry run: %1 would be restored into %2; nothing was written")
-                         .arg(Counted(items.size(), QStringLiteral("savegame"), QStringLiteral("savegames")),
-                              QDir::toNativeSeparators(folder)));
+        PrintMessage(
+            TCli::tr("Dry run: %n savegames would be restored into %1; nothing was written", nullptr, int(items.size()))
+                .arg(QDir::toNativeSeparators(folder)));
         return ecDone;
     }
     if (items.isEmpty()) {
         printPlan();
-        PrintMessage(QStringLiteral("Nothing to restore"));
+        PrintMessage(TCli::tr("Nothing to restore"));
         return ecDone;
     }
 
     if (const TRestoreSpace space = CheckRestoreSpace(items, folder); !space.Enough) {
-        PrintMessage(QStringLiteral("Not enough free space in %1: the savegames need %2, the disk has %3 free. "
-                                    "Nothing was restored.")
+        PrintMessage(TCli::tr("Not enough free space in %1: the savegames need %2, the disk has %3 free. Nothing was "
+                              "restored.")
                          .arg(QDir::toNativeSeparators(folder), FormatSize(qint64(space.Needed), 1),
                               FormatSize(space.Available, 1)));
         return ecFailed;
@@ -113,7 +108,7 @@ int RunRestoreCommand(const TEditionProfile &profile, const TCliRequest &request
 
     TRestoreJob job(archive, folder, items, profile.HasScreenshots, profile.FileMask);
     {
-        TProgressLine progress(QStringLiteral("Restoring savegames:"), int(items.size()));
+        TProgressLine progress(TCli::tr("Restoring savegames:"), int(items.size()));
         job.Run(&progress);
     }
     // The job's outcomes come in the items' order, which is the candidates' order.
@@ -121,7 +116,7 @@ int RunRestoreCommand(const TEditionProfile &profile, const TCliRequest &request
     for (const TSaveOutcome &outcome : job.Outcomes()) {
         outcomes.insert(outcome.Name, outcome);
         if (!outcome.Done)
-            PrintMessage(QStringLiteral("Unable to restore %1: %2").arg(outcome.Name, outcome.Reason));
+            PrintMessage(TCli::tr("Unable to restore %1: %2").arg(outcome.Name, outcome.Reason));
     }
     for (const TRestoreCandidate &candidate : candidates) {
         const QString name = candidate.Save.Save.Name;
@@ -132,8 +127,7 @@ int RunRestoreCommand(const TEditionProfile &profile, const TCliRequest &request
             action = QStringLiteral("kept");
         PrintLine(action, name, candidate.Status);
     }
-    PrintMessage(QStringLiteral("Restored %1 into %2")
-                     .arg(Counted(job.Restored(), QStringLiteral("savegame"), QStringLiteral("savegames")),
-                          QDir::toNativeSeparators(folder)));
+    PrintMessage(
+        TCli::tr("Restored %n savegames into %1", nullptr, job.Restored()).arg(QDir::toNativeSeparators(folder)));
     return job.Restored() == items.size() ? ecDone : ecFailed;
 }

@@ -1,5 +1,7 @@
 #include "cli/GameProcess.h"
 
+#include "cli/CliConsole.h"
+
 #ifdef Q_OS_WIN
 #include "core/platform/WindowsCommandLine.h"
 
@@ -52,7 +54,7 @@ int RunGame(const TGameCommand &command, QString *error)
                         &game)) {
         const DWORD failure = GetLastError();
         SetConsoleCtrlHandler(LeaveItToTheGame, FALSE);
-        *error = QStringLiteral("Cannot start %1: %2")
+        *error = TCli::tr("Cannot start %1: %2")
                      .arg(QDir::toNativeSeparators(command.Text.value(0)), qt_error_string(int(failure)).trimmed());
         return IsNotFound(failure) ? 127 : 126;
     }
@@ -152,7 +154,7 @@ int RunGame(const TGameCommand &command, QString *error)
     sigprocmask(SIG_SETMASK, &before, nullptr);
 
     if (failure != 0) {
-        *error = QStringLiteral("Cannot start %1: %2")
+        *error = TCli::tr("Cannot start %1: %2")
                      .arg(QString::fromLocal8Bit(arguments[0]), QString::fromLocal8Bit(std::strerror(failure)));
         return failure == ENOENT ? 127 : 126;
     }

@@ -9,6 +9,7 @@
 #include "cli/CommandList.h"
 #include "cli/CommandRestore.h"
 #include "core/platform/AppContext.h"
+#include "core/platform/AppTranslations.h"
 
 #include "cli/GameProcess.h"
 
@@ -55,11 +56,12 @@ int RunCommandLine(int argc, char **argv, const TEditionProfile &profile)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(CORVANE_VERSION));
     SetAppLocale(QLocale::system());
+    InstallTranslations();
 
     TCliRequest request;
     QString error;
     if (!ParseCliArguments(arguments, &request, &error)) {
-        PrintMessage(error + QStringLiteral(" See --help."));
+        PrintMessage(error + u' ' + TCli::tr("See --help."));
         return ecBadInput;
     }
     switch (request.Command) {

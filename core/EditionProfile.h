@@ -14,24 +14,28 @@ struct TEditionProfile
 {
     int Edition = 2;
     QString ApplicationTitle; // empty: keep the platform's default from the executable's name
-    QString Caption;          // main window caption
     QString GameName;         // "Corvane 2"
     QString FileMask;         // savegame files in the save folder
-    QStringList Columns;      // list columns, left to right
+    QStringList Columns;      // list columns, left to right, in English (ColumnTitles() as shown)
     int NameColumn = -1;      // column with the player-given name, -1 for none
     int SizeColumn = 1;
     int DateColumn = 2;
     bool HasScreenshots = true;                 // preview, and screenshots deleted and archived with the savegame
     QSize ClientSize;                           // window client area at start, also its minimum
     QString TypicalSaveName;                    // the file name of a typical savegame, for the window's width
-    QString FolderLabel;                        // caption left of the folder box
-    QString MissingFolderMessage;               // shown at start when the save folder is missing
-    QString PickerTitle;                        // title of the save-folder picker
     QString ArchivePrefix;                      // backup archive names begin with this
     QString DesktopId;                          // the desktop entry's name less ".desktop"
     const TSaveGameKind *SaveKind = nullptr;    // where detection looks for the save folder
     QString TOptions::*SaveGameDir = nullptr;   // this edition's save folder setting
     bool TOptions::*isSaveGameDetect = nullptr; // and its detect flag
+
+    // The texts, in the player's language: they are looked up when asked for, after the
+    // translators are installed.
+    QString Caption() const;              // main window caption
+    QString FolderLabel() const;          // caption left of the folder box
+    QString MissingFolderMessage() const; // shown at start when the save folder is missing
+    QString PickerTitle() const;          // title of the save-folder picker
+    QStringList ColumnTitles() const;     // the list's column headers
 
     // How a click on the column's header sorts its rows.
     TSortKind SortKindOf(int column) const
@@ -42,3 +46,7 @@ struct TEditionProfile
 
 const TEditionProfile &Edition1Profile();
 const TEditionProfile &Edition2Profile();
+
+// The application title in the player's language, for titles that name the program;
+// a title of neither edition (edition 1 keeps the executable's name) stays as it is.
+QString ShownApplicationTitle(const QString &title);

@@ -4,6 +4,7 @@
 #include "core/UnitScreenshots.h"
 #include "core/UnitPaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -58,19 +59,35 @@ TFolderFile FolderFileOf(const QString &path)
     return file;
 }
 
-QString FolderStatusText(TFolderStatus status)
+namespace {
+const char *FolderStatusWord(TFolderStatus status)
 {
     switch (status) {
     case fsAbsent:
         break;
     case fsSame:
-        return QStringLiteral("Same");
+        //: The restore list's "In save folder" column: the folder holds this very file.
+        return QT_TRANSLATE_NOOP("FolderStatus", "Same");
     case fsNewer:
-        return QStringLiteral("Newer");
+        //: The restore list's "In save folder" column: the folder's file is newer.
+        return QT_TRANSLATE_NOOP("FolderStatus", "Newer");
     case fsOlder:
-        return QStringLiteral("Older");
+        //: The restore list's "In save folder" column: the folder's file is older.
+        return QT_TRANSLATE_NOOP("FolderStatus", "Older");
     }
-    return QString();
+    return "";
+}
+} // namespace
+
+QString FolderStatusText(TFolderStatus status)
+{
+    return QString::fromLatin1(FolderStatusWord(status));
+}
+
+QString FolderStatusShown(TFolderStatus status)
+{
+    const char *word = FolderStatusWord(status);
+    return *word ? QCoreApplication::translate("FolderStatus", word) : QString();
 }
 
 TFolderStatus CompareWithFolder(const TZipEntry &save, const QString &folder, TFolderFile *seen)

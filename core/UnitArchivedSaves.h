@@ -43,8 +43,10 @@ TFolderFile FolderFileOf(const QString &path);
 // How the save folder's file of the savegame's name compares with the archived one:
 // none there, this very file (size and CRC-32), or another one, newer or older.
 enum TFolderStatus { fsAbsent, fsSame, fsNewer, fsOlder };
-// "", "Same", "Newer", "Older".
+// "", "Same", "Newer", "Older": always English, as the command line prints them for scripts.
 QString FolderStatusText(TFolderStatus status);
+// The same in the player's language, as the restore window shows it.
+QString FolderStatusShown(TFolderStatus status);
 
 // Compares the archived savegame with the file of its name in the folder; seen gets
 // what the folder held.

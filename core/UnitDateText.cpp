@@ -357,8 +357,10 @@ TDateTimeFormat DateTimeFormat(const QLocale &locale)
     TDateTimeFormat format;
     format.Date =
         ReplaceRuns(locale.dateFormat(QLocale::ShortFormat), u'y', [](qsizetype) { return QStringLiteral("yyyy"); });
-    format.Time =
-        ReplaceRuns(locale.timeFormat(QLocale::LongFormat), u't', [](qsizetype) { return QString(); }).simplified();
+    QString time = ReplaceRuns(locale.timeFormat(QLocale::LongFormat), u't', [](qsizetype) { return QString(); });
+    // A zone in brackets, as Spanish writes it ("H:mm:ss (t)"), leaves no empty brackets behind.
+    time.remove(QLatin1String("()"));
+    format.Time = time.simplified();
     return format;
 }
 

@@ -6,6 +6,7 @@
 #include "core/UnitPaths.h"
 #include "core/UnitSaveDetect.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -84,7 +85,7 @@ QString GetUserShellFolder(QStringList *problems)
     if (!folder.isEmpty())
         return folder;
     if (problems)
-        problems->append(QStringLiteral("Unable to get the user home directory !"));
+        problems->append(QCoreApplication::translate("Core", "Unable to get the user home directory !"));
     return QString();
 }
 
@@ -96,7 +97,8 @@ QString GetOptionsFileName(QStringList *problems, TOptionsAccess access)
 
     const QString folder = IncludeTrailingPathDelimiter(GetUserShellFolder(problems)) + UserFolderName;
     if (access == TOptionsAccess::ReadWrite && !QFileInfo(folder).isDir() && !CreateUserFolder(folder) && problems)
-        problems->append("Unable to create directory to store options " + QDir::toNativeSeparators(folder));
+        problems->append(QCoreApplication::translate("Core", "Unable to create directory to store options %1")
+                             .arg(QDir::toNativeSeparators(folder)));
     return folder + "options.ini";
 }
 

@@ -2,8 +2,17 @@
 
 #include "core/platform/AppContext.h"
 
+#include <QCoreApplication>
+
 namespace {
-const char *const UnitSizeNames[] = {"", "KB", "MB", "GB", "TB", "PB", "EB"};
+// The units as each language writes them beside a number: 1 KB is 1000 bytes.
+const char *const UnitSizeNames[] = {"",
+                                     QT_TRANSLATE_NOOP("SizeText", "KB"),
+                                     QT_TRANSLATE_NOOP("SizeText", "MB"),
+                                     QT_TRANSLATE_NOOP("SizeText", "GB"),
+                                     QT_TRANSLATE_NOOP("SizeText", "TB"),
+                                     QT_TRANSLATE_NOOP("SizeText", "PB"),
+                                     QT_TRANSLATE_NOOP("SizeText", "EB")};
 } // namespace
 
 QString FormatSize(qint64 count, int decimals)
@@ -14,9 +23,9 @@ QString FormatSize(qint64 count, int decimals)
 QString FormatSize(qint64 count, int decimals, const QLocale &locale)
 {
     if (count < 0)
-        return QStringLiteral("Invalid size");
+        return QCoreApplication::translate("SizeText", "Invalid size");
     if (count < 1000)
-        return QString::number(count) + QStringLiteral(" Bytes");
+        return QCoreApplication::translate("SizeText", "%n Bytes", nullptr, int(count));
 
     // Exact decimal arithmetic: the unit is chosen first, then the quotient is
     // rounded half up on its decimal digits, so 999,999 shows as 1000.0 KB.
@@ -52,5 +61,5 @@ QString FormatSize(qint64 count, int decimals, const QLocale &locale)
     QString text = integer;
     if (decimals > 0)
         text += locale.decimalPoint() + digits;
-    return (text + u' ' + QLatin1String(UnitSizeNames[unit])).trimmed();
+    return (text + u' ' + QCoreApplication::translate("SizeText", UnitSizeNames[unit])).trimmed();
 }

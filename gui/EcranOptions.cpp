@@ -39,12 +39,13 @@ void ShowDetectedFolder(QRadioButton *radio, QLineEdit *edit, const QString &fol
 {
     const bool found = QFileInfo(folder).isDir();
     const QString path = QDir::toNativeSeparators(folder);
-    const QString tip = found ? "Detected: " + path : "Not found: " + path;
+    const QString tip =
+        found ? TFormOptions::tr("Detected: %1").arg(path) : TFormOptions::tr("Not found: %1").arg(path);
     radio->setToolTip(tip);
     edit->setToolTip(tip);
     edit->setAccessibleDescription(tip);
     if (!found) {
-        edit->setPlaceholderText(QStringLiteral("No save folder found"));
+        edit->setPlaceholderText(TFormOptions::tr("No save folder found"));
         return;
     }
     QString shown = path;
@@ -78,7 +79,7 @@ TFormOptions::TFormOptions(const TEditionProfile &profile, QWidget *owner)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 #ifndef Q_OS_WIN
     // The same setting; only Windows calls its trash by that name.
-    ui->CheckBoxUseTrash->setText(QStringLiteral("Delete savegame using the trash"));
+    ui->CheckBoxUseTrash->setText(tr("Delete savegame using the trash"));
 #endif
 
     OnChecked(ui->RadioSave2Auto, this, &TFormOptions::RadioSave2AutoClick);
@@ -239,17 +240,17 @@ void TFormOptions::RadioBackupAutoClick()
 
 void TFormOptions::ButtonSave2BrowseClick()
 {
-    Browse(QStringLiteral("Please select the Corvane 2 savegame directory"), ui->EditSave2Dir, AppOptions.Save2GameDir);
+    Browse(Edition2Profile().PickerTitle(), ui->EditSave2Dir, AppOptions.Save2GameDir);
 }
 
 void TFormOptions::ButtonSave1BrowseClick()
 {
-    Browse(QStringLiteral("Please select the Corvane 1 savegame directory"), ui->EditSave1Dir, AppOptions.Save1GameDir);
+    Browse(Edition1Profile().PickerTitle(), ui->EditSave1Dir, AppOptions.Save1GameDir);
 }
 
 void TFormOptions::ButtonBackupBrowseClick()
 {
-    Browse(QStringLiteral("Please select the backup directory"), ui->EditBackupDir, AppOptions.BackupDir);
+    Browse(tr("Please select the backup directory"), ui->EditBackupDir, AppOptions.BackupDir);
 }
 
 void TFormOptions::ButtonSaveClick()

@@ -6,6 +6,7 @@
 #include "core/platform/BackgroundTask.h"
 #include "gui/InputBlocker.h"
 #include "gui/UnitDialogs.h"
+#include "gui/UnitFormScale.h"
 #include "gui/UnitProgressJob.h"
 #include "core/jobs/RestoreJob.h"
 #include "core/UnitScreenshots.h"
@@ -21,35 +22,28 @@
 #include <QImage>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace {
 const int InitialColumnWidth = 50;
+// The screenshot's own width, at which the preview shows it where the screen has room.
+const int PreviewWidth = 640;
 // A screenshot is a few hundred KB; an entry far beyond that is no picture to show.
 const quint64 MaxPreviewBytes = 64 * 1000 * 1000;
 // The answers to the question about a newer savegame in the folder.
 const int KeepNewer = 3;
 const int ReplaceNewer = 2;
 
-QString Counted(int count, const QString &one, const QString &many)
-{
-    return QString::number(count) + u' ' + (count == 1 ? one : many);
-}
-
 // What the list leaves out, one line for each kind.
 QString LeftOutNote(const TArchivedSaves &contents)
 {
     QStringList lines;
-    const int ignored = contents.Ignored;
-    if (ignored > 0)
-        lines
-            << (ignored == 1
-                    ? QStringLiteral("1 other entry is not a savegame of this game and is not shown")
-                    : QStringLiteral("%1 other entries are not savegames of this game and are not shown").arg(ignored));
-    const int encrypted = contents.Encrypted;
-    if (encrypted > 0)
-        lines << (encrypted == 1
-                      ? QStringLiteral("1 entry is protected by a password and is not shown")
-                      : QStringLiteral("%1 entries are protected by a password and are not shown").arg(encrypted));
+    if (contents.Ignored > 0)
+        lines << TFormRestore::tr("%n other entries are not savegames of this game and are not shown", nullptr,
+                                  contents.Ignored);
+    if (contents.Encrypted > 0)
+        lines << TFormRestore::tr("%n entries are protected by a password and are not shown", nullptr,
+                                  contents.Encrypted);
     return lines.join(u'\n');
 }
 
@@ -74,7 +68,7 @@ TFormRestore::TFormRestore(const TEditionProfile &profile, const QString &saveFo
     ui->LabelIgnored->hide();
 
     TSaveListView *list = ui->ListViewRestore;
-    const QStringList columns = fProfile.Columns + QStringList({QStringLiteral("In save folder")});
+    const QStringList columns = fProfile.ColumnTitles() + QStringList({tr("In save folder")});
     list->SetColumns(columns, ListColumnsOf(fProfile) << lcNote);
     const QFontMetrics header = list->header()->fontMetrics();
     for (int c = 0; c < columns.size(); ++c)
@@ -96,23 +90,23 @@ bool TFormRestore::Open(const QString &archivePath)
 {
     fArchivePath = archivePath;
     if (fSaveFolder.isEmpty() || !QFileInfo(fSaveFolder).isDir()) {
-        ShowError(fProfile.MissingFolderMessage);
+        ShowError(fProfile.MissingFolderMessage());
         return false;
     }
     if (!fArchive.Open(archivePath)) {
-        ShowError(QStringLiteral("Unable to read the backup archive %1\n\n%2")
+        ShowError(tr("Unable to read the backup archive %1\n\n%2")
                       .arg(QDir::toNativeSeparators(archivePath), fArchive.ErrorText()));
         return false;
     }
     fContents = ArchivedSavesOf(fArchive.Entries(), fProfile.FileMask, fProfile.HasScreenshots);
     // Nothing offered because nothing could be read: said at once, not at the restore.
     if (fContents.Saves.isEmpty() && fContents.Encrypted > 0) {
-        ShowError(QStringLiteral("%1 is protected by a password; this program restores only archives without one")
+        ShowError(tr("%1 is protected by a password; this program restores only archives without one")
                       .arg(Quoted(archivePath)));
         return false;
     }
-    ui->LabelNoSaves->setText(
-        QStringLiteral("%1 holds no savegames of %2").arg(Quoted(archivePath), fProfile.GameName));
+    //: %1 is the archive, %2 the game ("Corvane 2").
+    ui->LabelNoSaves->setText(tr("%1 holds no savegames of %2").arg(Quoted(archivePath), fProfile.GameName));
     ui->LabelNoSaves->setVisible(fContents.Saves.isEmpty());
     ui->LabelIgnored->setText(LeftOutNote(fContents));
     ui->LabelIgnored->setVisible(!ui->LabelIgnored->text().isEmpty());
@@ -137,9 +131,14 @@ void TFormRestore::FitToColumns()
     int wanted = margins.left() + margins.right() + columns + 2 * list->frameWidth() +
                  list->verticalScrollBar()->sizeHint().width();
     if (ui->ImagePreview)
-        wanted += std::max(0, ui->LayoutMiddle->spacing()) + ui->ImagePreview->maximumWidth();
-    const int room = screen() ? screen()->availableGeometry().width() : wanted;
-    resize(std::clamp(wanted, width(), std::max(width(), room)), height());
+        wanted += std::max(0, ui->LayoutMiddle->spacing()) + PreviewWidth;
+    // Within the screen, frame included; on a narrow one the picture gives way, clipped.
+    const QSize room = ScreenRoom(this);
+    if (ui->ImagePreview)
+        NarrowPictureToFit(this, ui->ImagePreview, PreviewWidth, room.width());
+    const QSize least = layout()->totalMinimumSize();
+    resize(std::max(least.width(), std::min(std::max(wanted, width()), room.width())),
+           std::max(least.height(), std::min(height(), room.height())));
 }
 
 void TFormRestore::RefreshRestoreList()
@@ -164,7 +163,7 @@ void TFormRestore::RefreshRestoreList()
     for (int row = 0; row < int(count); ++row) {
         const TZipEntry &save = fContents.Saves.at(row).Save;
         const TFolderStatus status = fCandidates.at(row).Status;
-        TSaveRow item{{save.Name, save.Size, save.Modified.toLocalTime()}, FolderStatusText(status)};
+        TSaveRow item{{save.Name, save.Size, save.Modified.toLocalTime()}, FolderStatusShown(status)};
         // This very file is there already: nothing to restore.
         item.Checkable = status != fsSame;
         const bool checked = status == fsAbsent || status == fsOlder;
@@ -220,11 +219,11 @@ QList<TRestoreItem> TFormRestore::ChosenItems() const
         const TRestoreCandidate &candidate = fCandidates.at(save);
         if (candidate.Status == fsNewer) {
             // Never over a newer savegame unasked; keeping it is the safe answer.
-            const QString question = QStringLiteral("The savegame %1 in the save folder is newer than the one in the "
-                                                    "backup. Replace it?")
-                                         .arg(candidate.Save.Save.Name);
-            const TTaskButtonList buttons{{"Keep the newer one", KeepNewer}, {"Replace", ReplaceNewer}};
-            if (ShowTaskDialog("Confirmation", QString(), question, TTaskDialogIcon::tiQuestion, buttons, QString(),
+            const QString question =
+                tr("The savegame %1 in the save folder is newer than the one in the backup. Replace it?")
+                    .arg(candidate.Save.Save.Name);
+            const TTaskButtonList buttons{{tr("Keep the newer one"), KeepNewer}, {tr("Replace"), ReplaceNewer}};
+            if (ShowTaskDialog(tr("Confirmation"), QString(), question, TTaskDialogIcon::tiQuestion, buttons, QString(),
                                KeepNewer) != ReplaceNewer)
                 continue;
         }
@@ -239,12 +238,12 @@ void TFormRestore::ButtonRestoreSelectedClick()
     if (items.isEmpty())
         return;
     if (!QFileInfo(fSaveFolder).isDir()) {
-        ShowError(fProfile.MissingFolderMessage);
+        ShowError(fProfile.MissingFolderMessage());
         return;
     }
     if (const TRestoreSpace space = CheckRestoreSpace(items, fSaveFolder); !space.Enough) {
-        ShowError(QStringLiteral("Not enough free space to restore the selected savegames: they need %1, and the "
-                                 "disk of the save folder has %2 free. Nothing was restored.")
+        ShowError(tr("Not enough free space to restore the selected savegames: they need %1, and the disk of the "
+                     "save folder has %2 free. Nothing was restored.")
                       .arg(FormatSize(qint64(space.Needed), 1), FormatSize(space.Available, 1)));
         return;
     }
@@ -255,16 +254,16 @@ void TFormRestore::ButtonRestoreSelectedClick()
         emit SavesRestored();
     RefreshRestoreList();
 
-    const QString restored = QStringLiteral("Restored ") + Counted(job.Restored(), "savegame", "savegames");
+    const QString restored = tr("Restored %n savegames", nullptr, job.Restored());
     QStringList failures;
     for (const TSaveOutcome &outcome : job.Outcomes())
         if (!outcome.Done)
-            failures << outcome.Name + QStringLiteral(": ") + outcome.Reason;
+            //: One line of the failures: a savegame's file name and why it was not restored.
+            failures << tr("%1: %2").arg(outcome.Name, outcome.Reason);
     if (failures.isEmpty()) {
         ShowInformation(restored);
         return;
     }
     ShowWarning((job.Restored() > 0 ? restored + QStringLiteral(".\n\n") : QString()) +
-                QStringLiteral("Unable to restore ") + Counted(int(failures.size()), "savegame:", "savegames:") +
-                u'\n' + failures.join(u'\n'));
+                tr("Unable to restore %n savegames:", nullptr, int(failures.size())) + u'\n' + failures.join(u'\n'));
 }

@@ -59,20 +59,23 @@ TEcranMain::TEcranMain(const TEditionProfile &profile, QWidget *parent)
     , fProfile(profile)
 {
     ui->setupUi(this);
-    ui->lbl2->setText(fProfile.FolderLabel);
+    ui->lbl2->setText(fProfile.FolderLabel());
     ui->lbl2->setBuddy(ui->EditSaveDirectory);
-    ui->EditSaveDirectory->setAccessibleName(fProfile.FolderLabel);
+    ui->EditSaveDirectory->setAccessibleName(fProfile.FolderLabel());
     if (!fProfile.HasScreenshots) {
         delete ui->img1;
         ui->img1 = nullptr;
     }
 
     TSaveListView *list = ui->ListViewSave;
-    list->SetColumns(fProfile.Columns, ListColumnsOf(fProfile));
+    const QStringList titles = fProfile.ColumnTitles();
+    list->SetColumns(titles, ListColumnsOf(fProfile));
     list->SetBoxClickMarksOnly(true);
     list->SetRefusesSelectionWhileDisabled(true);
-    for (int c = 0; c < fProfile.Columns.size(); ++c)
-        list->setColumnWidth(c, InitialColumnWidth);
+    // A column is never narrower than its caption, which a language may make long ("Dimensione").
+    for (int c = 0; c < titles.size(); ++c)
+        list->setColumnWidth(
+            c, std::max(InitialColumnWidth, list->header()->fontMetrics().horizontalAdvance(titles[c]) + 20));
 
     ScaleToFont();
     if (const QScreen *s = screen())
@@ -128,14 +131,26 @@ void TEcranMain::ScaleToFont()
          std::initializer_list<QBoxLayout *>{ui->LayoutWindow, ui->LayoutFolder, ui->LayoutMiddle, ui->LayoutButtons})
         layout->setSpacing(scaled(layout->spacing()));
     ui->LayoutTotals->setHorizontalSpacing(scaled(ui->LayoutTotals->horizontalSpacing()));
+    // A button is never narrower than its caption, which a language may make longer than English.
     for (QPushButton *button : findChildren<QPushButton *>())
-        button->setMinimumWidth(scaled(button->minimumWidth()));
+        button->setMinimumWidth(std::max(scaled(button->minimumWidth()), button->sizeHint().width()));
     list->setMinimumSize(scaled(list->minimumWidth()), scaled(list->minimumHeight()));
 
     // Everything but the preview grows: with screenshots, the height beside its 360 pixels too.
-    const int width = preview + scaled(fProfile.ClientSize.width() - preview);
+    int width = preview + scaled(fProfile.ClientSize.width() - preview);
     const int fixedHeight = fProfile.HasScreenshots ? PreviewSize.height() : 0;
-    const int height = fixedHeight + scaled(fProfile.ClientSize.height() - fixedHeight);
+    int height = fixedHeight + scaled(fProfile.ClientSize.height() - fixedHeight);
+    // Never larger than the screen it opens on, title bar and frame included: a large text on a
+    // small screen takes the room from the list, then from the preview. Nor smaller than what
+    // the controls need.
+    const QSize room = ScreenRoom(this);
+    width = std::min(width, room.width());
+    height = std::min(height, room.height());
+    if (ui->img1)
+        NarrowPictureToFit(this, ui->img1, PreviewSize.width(), width);
+    const QSize least = layout()->totalMinimumSize();
+    width = std::max(width, least.width());
+    height = std::max(height, least.height());
     resize(width, height);
     setMinimumSize(width, height);
 }
@@ -166,13 +181,13 @@ void TEcranMain::AddShortcuts()
 void TEcranMain::FormCreate()
 {
     ReportSettingsProblems(LoadOptions());
-    setWindowTitle(fProfile.Caption);
+    setWindowTitle(fProfile.Caption());
     if (fProfile.HasScreenshots && !LoadPreview(NoPreviewFile()))
         return;
 
     const QString folder = SaveGameDir();
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        ShowError(fProfile.MissingFolderMessage);
+        ShowError(fProfile.MissingFolderMessage());
         return;
     }
     ui->EditSaveDirectory->setText(QDir::toNativeSeparators(folder));
@@ -221,14 +236,15 @@ bool TEcranMain::LoadPreview(const QString &path)
     QString error;
     const std::unique_ptr<QFile> file = OpenRegularFile(path, &error);
     if (!file) {
-        ReportPlatformError(this, QStringLiteral("Unable to load the picture: %1.").arg(error));
+        ReportPlatformError(this, tr("Unable to load the picture: %1.").arg(error));
         return false;
     }
     QImageReader reader(file.get());
     const QImage picture = reader.read();
     if (picture.isNull()) {
-        ReportPlatformError(this, QStringLiteral("Unable to load the picture \"%1\": %2.")
-                                      .arg(QDir::toNativeSeparators(path), reader.errorString()));
+        ReportPlatformError(
+            this,
+            tr("Unable to load the picture \"%1\": %2.").arg(QDir::toNativeSeparators(path), reader.errorString()));
         return false;
     }
     ui->img1->setPixmap(QPixmap::fromImage(picture));
@@ -345,7 +361,7 @@ QString TEcranMain::FindScreenshot(const QString &saveName) const
 
 void TEcranMain::ButtonBrowseClick()
 {
-    const QString chosen = ChooseFolder(fProfile.PickerTitle, SaveGameDir(), BIF_RETURNONLYFSDIRS);
+    const QString chosen = ChooseFolder(fProfile.PickerTitle(), SaveGameDir(), BIF_RETURNONLYFSDIRS);
     if (chosen.isEmpty())
         return; // a cancelled picker keeps the player's folder and list
     AppOptions.*fProfile.SaveGameDir = chosen;
@@ -358,11 +374,11 @@ void TEcranMain::ButtonBrowseClick()
 void TEcranMain::ButtonDeleteClick()
 {
     if (!AppOptions.isNoConfirm) {
-        const QString content = "This will delete " + ui->LabelSelectedSize->text().trimmed() +
-                                " of savegame. Are you sure" + " you want to continue?";
-        const TTaskButtonList buttons{{"Don't delete", 3}, {"Confirm deletion", 2}};
-        if (ShowTaskDialog("Confirmation", QString(), content, TTaskDialogIcon::tiQuestion, buttons, QString(), 101) !=
-            2)
+        const QString content = tr("This will delete %1 of savegame. Are you sure you want to continue?")
+                                    .arg(ui->LabelSelectedSize->text().trimmed());
+        const TTaskButtonList buttons{{tr("Don't delete"), 3}, {tr("Confirm deletion"), 2}};
+        if (ShowTaskDialog(tr("Confirmation"), QString(), content, TTaskDialogIcon::tiQuestion, buttons, QString(),
+                           101) != 2)
             return;
     }
     DeleteCheckedSaves();
@@ -389,7 +405,7 @@ void TEcranMain::DeleteCheckedSaves()
 void TEcranMain::WarnNotRemoved(const QString &saveName, const QString &reason)
 {
     QApplication::setOverrideCursor(Qt::ArrowCursor);
-    ShowWarning("Unable to delete savegame " + saveName + (reason.isEmpty() ? "" : "\n\n" + reason));
+    ShowWarning(tr("Unable to delete savegame %1").arg(saveName) + (reason.isEmpty() ? "" : "\n\n" + reason));
     QApplication::restoreOverrideCursor();
 }
 
@@ -433,18 +449,18 @@ void TEcranMain::ButtonBackupClick()
     if (succeeded && removing)
         RefreshSaveList();
     if (succeeded) {
-        ShowInformation("Backup successful");
+        ShowInformation(tr("Backup successful"));
     } else {
         ReportPlatformError(this, job.Error());
-        ShowError("Unable to create backup of savegames");
+        ShowError(tr("Unable to create backup of savegames"));
     }
 }
 
 void TEcranMain::ButtonRestoreClick()
 {
     const QString start = QFileInfo(AppOptions.BackupDir).isDir() ? AppOptions.BackupDir : GetDocumentsDir();
-    const QString archive = QFileDialog::getOpenFileName(this, QStringLiteral("Choose a backup archive"), start,
-                                                         QStringLiteral("Backup archives (*.zip)"));
+    const QString archive =
+        QFileDialog::getOpenFileName(this, tr("Choose a backup archive"), start, tr("Backup archives (*.zip)"));
     if (archive.isEmpty())
         return;
     TFormRestore restore(fProfile, fListedFolder, this);

@@ -28,19 +28,19 @@ bool IconLookOf(TTaskDialogIcon icon, TIconLook &look)
 {
     switch (icon) {
     case TTaskDialogIcon::tiWarning:
-        look = {QStyle::SP_MessageBoxWarning, "Warning"};
+        look = {QStyle::SP_MessageBoxWarning, QT_TRANSLATE_NOOP("TTaskDialog", "Warning")};
         return true;
     case TTaskDialogIcon::tiQuestion:
-        look = {QStyle::SP_MessageBoxQuestion, "Question"};
+        look = {QStyle::SP_MessageBoxQuestion, QT_TRANSLATE_NOOP("TTaskDialog", "Question")};
         return true;
     case TTaskDialogIcon::tiError:
-        look = {QStyle::SP_MessageBoxCritical, "Error"};
+        look = {QStyle::SP_MessageBoxCritical, QT_TRANSLATE_NOOP("TTaskDialog", "Error")};
         return true;
     case TTaskDialogIcon::tiInformation:
-        look = {QStyle::SP_MessageBoxInformation, "Information"};
+        look = {QStyle::SP_MessageBoxInformation, QT_TRANSLATE_NOOP("TTaskDialog", "Information")};
         return true;
     case TTaskDialogIcon::tiShield:
-        look = {QStyle::SP_VistaShield, "Shield"};
+        look = {QStyle::SP_VistaShield, QT_TRANSLATE_NOOP("TTaskDialog", "Shield")};
         return true;
     case TTaskDialogIcon::tiBlank:
     case TTaskDialogIcon::tiNotUsed:
@@ -128,7 +128,7 @@ void TTaskDialog::BuildWindow()
             auto *iconLabel = new QLabel(fBody);
             iconLabel->setObjectName(QStringLiteral("LabelIcon"));
             iconLabel->setPixmap(icon.pixmap(QSize(extent, extent), devicePixelRatioF()));
-            iconLabel->setAccessibleName(QLatin1String(look.Name));
+            iconLabel->setAccessibleName(tr(look.Name));
             messageRow->addWidget(iconLabel, 0, Qt::AlignTop);
         }
     }

@@ -3,6 +3,7 @@
 #include "core/platform/AppContext.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontInfo>
 #include <QOperatingSystemVersion>
@@ -49,7 +50,7 @@ namespace {
 
 void ShowOk(const QString &title, TTaskDialogIcon icon, const QString &content, const QString &instruction)
 {
-    const TTaskButtonList buttons{{QStringLiteral("Ok"), 1}};
+    const TTaskButtonList buttons{{QCoreApplication::translate("UnitDialogs", "Ok"), 1}};
     ShowTaskDialog(title, instruction, content, icon, buttons, QString(), 101);
 }
 
@@ -57,18 +58,20 @@ void ShowOk(const QString &title, TTaskDialogIcon icon, const QString &content, 
 
 void ShowInformation(const QString &content, const QString &instruction)
 {
-    ShowOk(QStringLiteral("Corvane 2 savegame cleanup - Information"), TTaskDialogIcon::tiInformation, content,
-           instruction);
+    ShowOk(QCoreApplication::translate("UnitDialogs", "Corvane 2 savegame cleanup - Information"),
+           TTaskDialogIcon::tiInformation, content, instruction);
 }
 
 void ShowWarning(const QString &content, const QString &instruction)
 {
-    ShowOk(QStringLiteral("Corvane 2 savegame cleanup - Warning"), TTaskDialogIcon::tiWarning, content, instruction);
+    ShowOk(QCoreApplication::translate("UnitDialogs", "Corvane 2 savegame cleanup - Warning"),
+           TTaskDialogIcon::tiWarning, content, instruction);
 }
 
 void ShowError(const QString &content, const QString &instruction)
 {
-    ShowOk(QStringLiteral("Corvane 2 savegame cleanup - Error"), TTaskDialogIcon::tiError, content, instruction);
+    ShowOk(QCoreApplication::translate("UnitDialogs", "Corvane 2 savegame cleanup - Error"), TTaskDialogIcon::tiError,
+           content, instruction);
 }
 
 bool IsVistaOrLater()

@@ -11,6 +11,7 @@
 #include "core/platform/ZipArchive.h"
 #include "core/platform/ZipReader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,7 +57,8 @@ QString TBackupJob::ChangedFile(const QList<TFileState> &files)
     for (const TFileState &state : files) {
         const QFileInfo now(state.Path);
         if (now.size() != state.Size || now.lastModified() != state.Modified)
-            return QStringLiteral("\"%1\" changed while it was archived").arg(QDir::toNativeSeparators(state.Path));
+            return QCoreApplication::translate("Core", "\"%1\" changed while it was archived")
+                .arg(QDir::toNativeSeparators(state.Path));
     }
     return QString();
 }
@@ -92,8 +94,8 @@ bool TBackupJob::Archive(TJobProgress *progress)
 
     const QFileInfo target(fRequest.ArchivePath);
     if (target.exists() && !target.isFile()) {
-        fError =
-            QStringLiteral("\"%1\" is a folder, not an archive").arg(QDir::toNativeSeparators(fRequest.ArchivePath));
+        fError = QCoreApplication::translate("Core", "\"%1\" is a folder, not an archive")
+                     .arg(QDir::toNativeSeparators(fRequest.ArchivePath));
         return false;
     }
     const QString folder = target.absolutePath();
@@ -107,7 +109,7 @@ bool TBackupJob::Archive(TJobProgress *progress)
     const QString work = NewWorkPath(folder, target.fileName(), TWorkKind::Writing);
     // A work name that cannot say whose it is would be no backup's to clean up.
     if (TWorkFileName parsed; !ParseWorkFileName(QFileInfo(work).fileName(), &parsed) || parsed.Target.isEmpty()) {
-        fError = QStringLiteral("The archive's name is too long: \"%1\"")
+        fError = QCoreApplication::translate("Core", "The archive's name is too long: \"%1\"")
                      .arg(QDir::toNativeSeparators(fRequest.ArchivePath));
         return false;
     }
@@ -118,7 +120,7 @@ bool TBackupJob::Archive(TJobProgress *progress)
     if (target.exists()) {
         fs::create_hard_link(archive, working, failure);
         if (failure && !fs::copy_file(archive, working, failure)) {
-            fError = QStringLiteral("Cannot add to the existing archive \"%1\": %2")
+            fError = QCoreApplication::translate("Core", "Cannot add to the existing archive \"%1\": %2")
                          .arg(QDir::toNativeSeparators(fRequest.ArchivePath),
                               QString::fromLocal8Bit(failure.message().c_str()));
             fs::remove(working, failure);
@@ -131,8 +133,9 @@ bool TBackupJob::Archive(TJobProgress *progress)
     }
     if (QString reason; !PutInPlace(work, fRequest.ArchivePath, &reason)) {
         // What was written stays where it is, and the player learns where.
-        fError = QStringLiteral("The archive could not take its name \"%1\" (%2); what was written is kept in "
-                                "\"%3\".")
+        fError = QCoreApplication::translate(
+                     "Core", "The archive could not take its name \"%1\" (%2); what was written is kept in "
+                             "\"%3\".")
                      .arg(QDir::toNativeSeparators(fRequest.ArchivePath), reason, QDir::toNativeSeparators(work));
         return false;
     }

@@ -10,6 +10,7 @@
 #include "core/platform/FolderLock.h"
 #include "core/platform/SafeReplace.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,7 +42,8 @@ bool WriteWorkFile(TZipReader &zip, const TZipEntry &entry, const QString &folde
             break;
         const QFileInfo taken(file.fileName());
         if (attempt == 20 || !(taken.exists() || taken.isSymLink())) {
-            *reason = QStringLiteral("Cannot write into the save folder: %1").arg(file.errorString());
+            *reason =
+                QCoreApplication::translate("Core", "Cannot write into the save folder: %1").arg(file.errorString());
             return false;
         }
     }
@@ -162,10 +164,10 @@ bool TRestoreJob::Run(TJobProgress *progress)
         TPlaced placed;
         placed.Item = i;
         if (!opened)
-            reason = QStringLiteral("The backup archive cannot be read: %1").arg(zip.ErrorText());
+            reason = QCoreApplication::translate("Core", "The backup archive cannot be read: %1").arg(zip.ErrorText());
         else if (!StillInArchive(zip, item.Save.Save) ||
                  (item.Save.Screenshot && !StillInArchive(zip, *item.Save.Screenshot)))
-            reason = QStringLiteral("The backup archive changed after it was opened");
+            reason = QCoreApplication::translate("Core", "The backup archive changed after it was opened");
         if (reason.isEmpty() && Prepare(zip, item, &placed, &reason))
             prepared << placed;
         if (progress)
@@ -209,7 +211,8 @@ bool TRestoreJob::Prepare(TZipReader &zip, const TRestoreItem &item, TPlaced *pl
     // since then is not replaced unasked.
     const QString saveName = item.Save.Save.Name;
     if (FolderFileOf(JoinPath(fFolder, saveName)) != item.Seen) {
-        *reason = QStringLiteral("The savegame in the save folder changed after the list was made");
+        *reason =
+            QCoreApplication::translate("Core", "The savegame in the save folder changed after the list was made");
         return false;
     }
     QList<TZipEntry> entries;
@@ -237,7 +240,7 @@ bool TRestoreJob::Prepare(TZipReader &zip, const TRestoreItem &item, TPlaced *pl
         const QString target = JoinPath(fFolder, entry.Name);
         const QFileInfo info(target);
         if (info.isDir() && !info.isSymLink()) {
-            *reason = QStringLiteral("\"%1\" in the save folder is a folder").arg(entry.Name);
+            *reason = QCoreApplication::translate("Core", "\"%1\" in the save folder is a folder").arg(entry.Name);
             return false;
         }
         // The very bytes are there already: nothing to write, nothing to the trash.
@@ -290,7 +293,7 @@ bool TRestoreJob::Place(TPlaced &placed, QString *reason)
         // Into the trash whatever the deleting setting says: restoring never loses a file.
         if (!fTrash(leaving, path, &error)) {
             QFile::remove(keep);
-            *reason = QStringLiteral("Cannot move \"%1\" to the trash, so it was kept: %2")
+            *reason = QCoreApplication::translate("Core", "Cannot move \"%1\" to the trash, so it was kept: %2")
                           .arg(QFileInfo(path).fileName(), error);
             undo();
             return false;
@@ -304,7 +307,7 @@ bool TRestoreJob::Place(TPlaced &placed, QString *reason)
     for (qsizetype i = 0; i < placed.Works.size(); ++i) {
         QString error;
         if (!PutInPlace(placed.Works.at(i), placed.Targets.at(i), &error)) {
-            *reason = QStringLiteral("Cannot give the restored file its name \"%1\": %2")
+            *reason = QCoreApplication::translate("Core", "Cannot give the restored file its name \"%1\": %2")
                           .arg(QFileInfo(placed.Targets.at(i)).fileName(), error);
             // Files placed already keep the new data: their old data is in the trash.
             placed.Works = placed.Works.mid(i);

@@ -2,6 +2,7 @@
 
 #include "core/platform/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -15,7 +16,8 @@ const qint64 PieceSize = 1 << 20;
 
 QString OutOfMemory(const QString &path)
 {
-    return QStringLiteral("Cannot compress \"%1\": out of memory").arg(QDir::toNativeSeparators(path));
+    return QCoreApplication::translate("Core", "Cannot compress \"%1\": out of memory")
+        .arg(QDir::toNativeSeparators(path));
 }
 } // namespace
 
@@ -128,15 +130,16 @@ bool TDeflateWorkers::Compress(TFile &file, libdeflate_compressor *compressor, Q
             return false;
         const qint64 n = input->read(bytes.data() + total, std::min(PieceSize, file.Size + 1 - total));
         if (n < 0) {
-            *error =
-                QStringLiteral("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(file.Path), input->errorString());
+            *error = QCoreApplication::translate("Core", "Cannot read \"%1\": %2")
+                         .arg(QDir::toNativeSeparators(file.Path), input->errorString());
             return false;
         }
         // The checksum of exactly the bytes that go into the stream.
         crc = libdeflate_crc32(crc, bytes.constData() + total, std::size_t(n));
         total += n;
         if (total > file.Size || (n == 0 && total != file.Size)) {
-            *error = QStringLiteral("\"%1\" changed while it was archived").arg(QDir::toNativeSeparators(file.Path));
+            *error = QCoreApplication::translate("Core", "\"%1\" changed while it was archived")
+                         .arg(QDir::toNativeSeparators(file.Path));
             return false;
         }
         if (n == 0)

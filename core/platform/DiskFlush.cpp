@@ -1,6 +1,7 @@
 #include "core/platform/DiskFlush.h"
 #include "core/platform/LongPath.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -17,7 +18,8 @@
 namespace {
 QString FlushFailure(const QString &path, const QString &why)
 {
-    return QStringLiteral("Cannot write \"%1\" to the disk: %2").arg(QDir::toNativeSeparators(path), why);
+    return QCoreApplication::translate("Core", "Cannot write \"%1\" to the disk: %2")
+        .arg(QDir::toNativeSeparators(path), why);
 }
 
 #ifdef Q_OS_WIN

@@ -2,6 +2,7 @@
 
 #include "core/platform/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -19,7 +20,8 @@ bool FileChecksum(const QString &path, quint64 *size, quint32 *crc, QString *err
     for (;;) {
         const qint64 n = file->read(buffer.data(), buffer.size());
         if (n < 0) {
-            *error = QStringLiteral("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(path), file->errorString());
+            *error = QCoreApplication::translate("Core", "Cannot read \"%1\": %2")
+                         .arg(QDir::toNativeSeparators(path), file->errorString());
             return false;
         }
         if (n == 0)

@@ -1,5 +1,6 @@
 #include "core/platform/FileRemoval.h"
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
@@ -87,7 +88,7 @@ public:
 
 QString ShellError(HRESULT result)
 {
-    return QStringLiteral("The Recycle Bin did not take the file (error 0x%1).")
+    return QCoreApplication::translate("Core", "The Recycle Bin did not take the file (error 0x%1).")
         .arg(quint32(result), 8, 16, QLatin1Char('0'));
 }
 
@@ -96,7 +97,7 @@ bool RecycleOnly(const QString &path, QString *error)
 {
     if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
         if (error)
-            *error = QStringLiteral("File not found.");
+            *error = QCoreApplication::translate("Core", "File not found.");
         return false;
     }
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
@@ -122,7 +123,8 @@ bool RecycleOnly(const QString &path, QString *error)
         CoUninitialize();
     if (sink.Refused) {
         if (error)
-            *error = QStringLiteral("The Recycle Bin cannot take the file; it was left in its place.");
+            *error =
+                QCoreApplication::translate("Core", "The Recycle Bin cannot take the file; it was left in its place.");
         return false;
     }
     if (FAILED(result)) {
@@ -133,7 +135,8 @@ bool RecycleOnly(const QString &path, QString *error)
     // A shell that reports success and leaves the file (as Wine's can) has not trashed it.
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
         if (error)
-            *error = QStringLiteral("The Recycle Bin did not take the file; it was left in its place.");
+            *error =
+                QCoreApplication::translate("Core", "The Recycle Bin did not take the file; it was left in its place.");
         return false;
     }
     return true;
@@ -155,8 +158,8 @@ bool MoveToRecycleBin(const QString &path, QString *error)
     GError *failure = nullptr;
     const bool trashed = g_file_trash(file, nullptr, &failure);
     if (!trashed && error)
-        *error =
-            failure ? QString::fromUtf8(failure->message) : QStringLiteral("The file could not be moved to the trash.");
+        *error = failure ? QString::fromUtf8(failure->message)
+                         : QCoreApplication::translate("Core", "The file could not be moved to the trash.");
     if (failure)
         g_error_free(failure);
     g_object_unref(file);
@@ -175,7 +178,7 @@ bool MoveToTrashAs(const QString &path, const QString &recordedPath, QString *er
     Q_UNUSED(path);
     Q_UNUSED(recordedPath);
     if (error)
-        *error = QStringLiteral("The Recycle Bin records a file only where it is.");
+        *error = QCoreApplication::translate("Core", "The Recycle Bin records a file only where it is.");
     return false;
 }
 #else
@@ -191,14 +194,15 @@ bool FindTrashDir(const QByteArray &file, dev_t device, QByteArray *trashDir, QB
         *trashDir = QByteArray(g_get_user_data_dir()) + "/Trash";
         topDir->clear();
         if (!QDir().mkpath(QFile::decodeName(*trashDir))) {
-            *error = QStringLiteral("Cannot make the trash folder \"%1\"").arg(QFile::decodeName(*trashDir));
+            *error = QCoreApplication::translate("Core", "Cannot make the trash folder \"%1\"")
+                         .arg(QFile::decodeName(*trashDir));
             return false;
         }
         return true;
     }
     GUnixMountEntry *mount = g_unix_mount_for(file.constData(), nullptr);
     if (!mount) {
-        *error = QStringLiteral("The file system holding the file has no trash");
+        *error = QCoreApplication::translate("Core", "The file system holding the file has no trash");
         return false;
     }
     *topDir = QByteArray(g_unix_mount_get_mount_path(mount));
@@ -217,13 +221,14 @@ bool FindTrashDir(const QByteArray &file, dev_t device, QByteArray *trashDir, QB
     }
     *trashDir = *topDir + "/.Trash-" + uid;
     if (::mkdir(trashDir->constData(), 0700) != 0 && errno != EEXIST) {
-        *error = QStringLiteral("Cannot make the trash folder \"%1\": %2")
+        *error = QCoreApplication::translate("Core", "Cannot make the trash folder \"%1\": %2")
                      .arg(QFile::decodeName(*trashDir), qt_error_string(errno));
         return false;
     }
     struct stat own = {};
     if (::lstat(trashDir->constData(), &own) != 0 || !S_ISDIR(own.st_mode) || own.st_uid != ::getuid()) {
-        *error = QStringLiteral("The trash folder \"%1\" is not ours").arg(QFile::decodeName(*trashDir));
+        *error = QCoreApplication::translate("Core", "The trash folder \"%1\" is not ours")
+                     .arg(QFile::decodeName(*trashDir));
         return false;
     }
     return true;
@@ -255,7 +260,7 @@ bool MoveToTrashAs(const QString &path, const QString &recordedPath, QString *er
     const QByteArray infoDir = trashDir + "/info";
     for (const QByteArray &dir : {filesDir, infoDir})
         if (::mkdir(dir.constData(), 0700) != 0 && errno != EEXIST)
-            return fail(QStringLiteral("Cannot make the trash folder \"%1\": %2")
+            return fail(QCoreApplication::translate("Core", "Cannot make the trash folder \"%1\": %2")
                             .arg(QFile::decodeName(dir), qt_error_string(errno)));
 
     // The entry's Path: absolute in the home trash, else below the top of the mount.
@@ -263,7 +268,7 @@ bool MoveToTrashAs(const QString &path, const QString &recordedPath, QString *er
     if (!topDir.isEmpty()) {
         const QByteArray prefix = topDir.endsWith('/') ? topDir : topDir + '/';
         if (!recorded.startsWith(prefix))
-            return fail(QStringLiteral("The file is not on the trash's file system"));
+            return fail(QCoreApplication::translate("Core", "The file is not on the trash's file system"));
         recorded = recorded.mid(prefix.size());
     }
     const QByteArray info = "[Trash Info]\nPath=" + recorded.toPercentEncoding("/") + "\nDeletionDate=" +
@@ -279,14 +284,16 @@ bool MoveToTrashAs(const QString &path, const QString &recordedPath, QString *er
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
-            return fail(QStringLiteral("Cannot write into the trash: %1").arg(qt_error_string(errno)));
+            return fail(
+                QCoreApplication::translate("Core", "Cannot write into the trash: %1").arg(qt_error_string(errno)));
         }
         const bool written = ::write(fd, info.constData(), size_t(info.size())) == ssize_t(info.size());
         const int writeError = errno;
         ::close(fd);
         if (!written) {
             ::unlink(infoPath.constData());
-            return fail(QStringLiteral("Cannot write into the trash: %1").arg(qt_error_string(writeError)));
+            return fail(QCoreApplication::translate("Core", "Cannot write into the trash: %1")
+                            .arg(qt_error_string(writeError)));
         }
         const QByteArray trashed = filesDir + '/' + name;
         struct stat taken = {};
@@ -298,9 +305,10 @@ bool MoveToTrashAs(const QString &path, const QString &recordedPath, QString *er
             return true;
         const int moveError = errno;
         ::unlink(infoPath.constData());
-        return fail(QStringLiteral("Cannot move the file into the trash: %1").arg(qt_error_string(moveError)));
+        return fail(QCoreApplication::translate("Core", "Cannot move the file into the trash: %1")
+                        .arg(qt_error_string(moveError)));
     }
-    return fail(QStringLiteral("The trash has no free name for the file"));
+    return fail(QCoreApplication::translate("Core", "The trash has no free name for the file"));
 }
 #endif
 

@@ -2,6 +2,7 @@
 
 #include "core/platform/SafeReplace.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -345,7 +346,7 @@ bool TIniFile::UpdateFile(QString *error)
         written = ReplaceFileWith(fFileName, bytes, &reason);
     }
     if (!written && error)
-        *error = QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(fFileName);
+        *error = QCoreApplication::translate("Core", "Unable to write to %1").arg(QDir::toNativeSeparators(fFileName));
     return written;
 }
 

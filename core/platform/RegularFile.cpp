@@ -1,5 +1,6 @@
 #include "core/platform/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,12 +15,12 @@
 namespace {
 QString CannotRead(const QString &path, const QString &why)
 {
-    return QStringLiteral("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(path), why);
+    return QCoreApplication::translate("Core", "Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(path), why);
 }
 
 QString NotRegular(const QString &path)
 {
-    return QStringLiteral("\"%1\" is not a regular file").arg(QDir::toNativeSeparators(path));
+    return QCoreApplication::translate("Core", "\"%1\" is not a regular file").arg(QDir::toNativeSeparators(path));
 }
 
 #ifndef Q_OS_WIN

@@ -6,6 +6,7 @@
 #include "core/platform/FolderLock.h"
 #include "core/platform/LongPath.h"
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -58,13 +59,13 @@ bool FlushFileSystemOf(const QString &folder, QString *error)
 {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_CLOEXEC | O_DIRECTORY);
     if (fd < 0) {
-        *error = QStringLiteral("Cannot write \"%1\" to the disk: %2")
+        *error = QCoreApplication::translate("Core", "Cannot write \"%1\" to the disk: %2")
                      .arg(QDir::toNativeSeparators(folder), qt_error_string(errno));
         return false;
     }
     const bool flushed = ::syncfs(fd) == 0;
     if (!flushed)
-        *error = QStringLiteral("Cannot write \"%1\" to the disk: %2")
+        *error = QCoreApplication::translate("Core", "Cannot write \"%1\" to the disk: %2")
                      .arg(QDir::toNativeSeparators(folder), qt_error_string(errno));
     ::close(fd);
     return flushed;
@@ -185,7 +186,7 @@ bool KeepAside(const QString &path, QString *keep, QString *error)
         }
         break;
     }
-    *error = QStringLiteral("Cannot keep a copy of \"%1\" while it is replaced: %2")
+    *error = QCoreApplication::translate("Core", "Cannot keep a copy of \"%1\" while it is replaced: %2")
                  .arg(info.fileName(), SystemText(failure));
     return false;
 }

@@ -5,6 +5,7 @@
 #include "core/platform/RegularFile.h"
 #include "core/platform/ZipCommon.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -167,13 +168,13 @@ zip_int64_t ReadFileSource(void *state, void *data, zip_uint64_t length, zip_sou
         const qint64 n = source->File->read(static_cast<char *>(data), wanted);
         if (n < 0)
             return SourceFailure(source->Writing, &source->Error, ZIP_ER_READ,
-                                 QStringLiteral("Cannot read \"%1\": %2")
+                                 QCoreApplication::translate("Core", "Cannot read \"%1\": %2")
                                      .arg(QDir::toNativeSeparators(source->Path), source->File->errorString()));
         source->Read += n;
         if (source->Read > expected || (n == 0 && source->Read != expected))
-            return SourceFailure(
-                source->Writing, &source->Error, ZIP_ER_READ,
-                QStringLiteral("\"%1\" changed while it was archived").arg(QDir::toNativeSeparators(source->Path)));
+            return SourceFailure(source->Writing, &source->Error, ZIP_ER_READ,
+                                 QCoreApplication::translate("Core", "\"%1\" changed while it was archived")
+                                     .arg(QDir::toNativeSeparators(source->Path)));
         if (n == 0 && source->Compressed)
             std::exchange(source->Compressed, nullptr)();
         return n;
@@ -302,7 +303,7 @@ bool TZipArchive::Open(const QString &path)
     QString reason;
     fZip = OpenCheckedZip(path, ZIP_CREATE, &reason);
     if (!fZip)
-        return Fail(QStringLiteral("Cannot open the archive: %1").arg(reason));
+        return Fail(QCoreApplication::translate("Core", "Cannot open the archive: %1").arg(reason));
     return true;
 }
 
@@ -349,7 +350,8 @@ bool TZipArchive::Add(const QStringList &paths)
             // Staged already in this writing: the same file is archived once.
             if (*added == path)
                 continue;
-            return Fail(QStringLiteral("The archive already holds another file named \"%1\"").arg(entryName));
+            return Fail(QCoreApplication::translate("Core", "The archive already holds another file named \"%1\"")
+                            .arg(entryName));
         }
         const zip_int64_t existing = zip_name_locate(fZip, name.constData(), ZIP_FL_ENC_UTF_8);
         if (existing >= 0) {
@@ -364,7 +366,8 @@ bool TZipArchive::Add(const QStringList &paths)
             if (zip_stat_index(fZip, zip_uint64_t(existing), ZIP_FL_UNCHANGED, &stat) == 0 && stat.size == size &&
                 stat.crc == crc)
                 continue;
-            return Fail(QStringLiteral("The archive already holds another file named \"%1\"").arg(entryName));
+            return Fail(QCoreApplication::translate("Core", "The archive already holds another file named \"%1\"")
+                            .arg(entryName));
         }
         bool streamed = false;
         qint64 modified = 0;
@@ -372,18 +375,18 @@ bool TZipArchive::Add(const QStringList &paths)
         const zip_int64_t next = zip_get_num_entries(fZip, 0);
         zip_source_t *source = NewSource(path, addition, quint64(next), &streamed, &modified);
         if (!source)
-            return Fail(QStringLiteral("Cannot add \"%1\": %2")
+            return Fail(QCoreApplication::translate("Core", "Cannot add \"%1\": %2")
                             .arg(QDir::toNativeSeparators(path), ZipErrorText(zip_get_error(fZip))));
         const zip_int64_t index = zip_file_add(fZip, name.constData(), source, ZIP_FL_ENC_UTF_8);
         if (index < 0) {
             zip_source_free(source);
-            return Fail(QStringLiteral("Cannot add \"%1\": %2")
+            return Fail(QCoreApplication::translate("Core", "Cannot add \"%1\": %2")
                             .arg(QDir::toNativeSeparators(path), ZipErrorText(zip_get_error(fZip))));
         }
         fAdded.insert(entryName, path);
         ++fRemaining.back();
         if (index != next)
-            return Fail(QStringLiteral("Cannot add \"%1\": the archive placed it unexpectedly")
+            return Fail(QCoreApplication::translate("Core", "Cannot add \"%1\": the archive placed it unexpectedly")
                             .arg(QDir::toNativeSeparators(path)));
         // Deflate, which every ZIP reader takes. A worker's data is Deflate or stored
         // already; the entry keeps libzip's default so that it is copied as it is. A
@@ -434,7 +437,7 @@ bool TZipArchive::Close(const std::function<void(int)> &progress)
     const QString reason = fSourceError.isEmpty() ? ZipErrorText(zip_get_error(fZip)) : fSourceError;
     zip_discard(fZip);
     fZip = nullptr;
-    return Fail(QStringLiteral("Cannot write the archive: %1").arg(reason));
+    return Fail(QCoreApplication::translate("Core", "Cannot write the archive: %1").arg(reason));
 }
 
 namespace {
@@ -456,8 +459,8 @@ qsizetype VerifyShare(const QString &archivePath, const QList<QPair<QString, QSt
     QString reason;
     zip_t *zip = OpenCheckedZip(archivePath, ZIP_RDONLY, &reason);
     if (!zip) {
-        *error =
-            QStringLiteral("Cannot read the archive back: %1 (%2)").arg(reason, QDir::toNativeSeparators(archivePath));
+        *error = QCoreApplication::translate("Core", "Cannot read the archive back: %1 (%2)")
+                     .arg(reason, QDir::toNativeSeparators(archivePath));
         LowerFirstFailure(firstFailure, 0);
         return 0;
     }
@@ -476,7 +479,7 @@ qsizetype VerifyShare(const QString &archivePath, const QList<QPair<QString, QSt
             }
             zip_file_t *file = zip_fopen(zip, entry.toUtf8().constData(), ZIP_FL_ENC_UTF_8);
             if (!file) {
-                *error = QStringLiteral("The archive lacks \"%1\"").arg(entry);
+                *error = QCoreApplication::translate("Core", "The archive lacks \"%1\"").arg(entry);
                 failed = i;
                 break;
             }
@@ -490,13 +493,15 @@ qsizetype VerifyShare(const QString &archivePath, const QList<QPair<QString, QSt
             const QString readError = n < 0 ? ZipErrorText(zip_file_get_error(file)) : QString();
             zip_fclose(file);
             if (n < 0) {
-                *error = QStringLiteral("The archived \"%1\" cannot be read: %2").arg(entry, readError);
+                *error =
+                    QCoreApplication::translate("Core", "The archived \"%1\" cannot be read: %2").arg(entry, readError);
                 failed = i;
                 break;
             }
             if (size != fileSize || quint32(sum) != fileCrc) {
-                *error = QStringLiteral("The archived \"%1\" differs from the file on disk (it changed while it was "
-                                        "archived)")
+                *error = QCoreApplication::translate(
+                             "Core", "The archived \"%1\" differs from the file on disk (it changed while it was "
+                                     "archived)")
                              .arg(entry);
                 failed = i;
                 break;
@@ -509,7 +514,8 @@ qsizetype VerifyShare(const QString &archivePath, const QList<QPair<QString, QSt
         if (current < 0)
             current = next++;
         if (current < entries.size()) {
-            *error = QStringLiteral("The archived \"%1\" cannot be read: out of memory").arg(entries[current].first);
+            *error = QCoreApplication::translate("Core", "The archived \"%1\" cannot be read: out of memory")
+                         .arg(entries[current].first);
             failed = current;
         }
     }

@@ -3,6 +3,7 @@
 #include "core/platform/RegularFile.h"
 #include "core/platform/ZipLayout.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -65,7 +66,7 @@ zip_t *OpenCheckedZip(const QString &path, int flags, QString *reason)
         return nullptr;
     }
     if (!SameEntries(zip, records)) {
-        *reason = QStringLiteral("The archive's central directory is damaged");
+        *reason = QCoreApplication::translate("Core", "The archive's central directory is damaged");
         zip_discard(zip);
         return nullptr;
     }

@@ -1,5 +1,6 @@
 #include "core/platform/ZipLayout.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 #include <algorithm>
@@ -48,12 +49,12 @@ QString EntryName(const TZipRecord &record)
 
 QString Damaged(const TZipRecord &record, const QString &what)
 {
-    return QStringLiteral("\"%1\" in the archive is damaged: %2").arg(EntryName(record), what);
+    return QCoreApplication::translate("Core", "\"%1\" in the archive is damaged: %2").arg(EntryName(record), what);
 }
 
 QString DirectoryDamaged()
 {
-    return QStringLiteral("The archive's central directory is damaged");
+    return QCoreApplication::translate("Core", "The archive's central directory is damaged");
 }
 
 // The archive's bytes, read where asked. Every range is checked against the file's
@@ -83,7 +84,10 @@ public:
     }
 
     bool Failed() const { return fFailed; }
-    QString FailureText() const { return QStringLiteral("Cannot read the archive: %1").arg(fDevice.errorString()); }
+    QString FailureText() const
+    {
+        return QCoreApplication::translate("Core", "Cannot read the archive: %1").arg(fDevice.errorString());
+    }
 
 private:
     QIODevice &fDevice;
@@ -176,7 +180,7 @@ bool FindDirectory(TArchiveBytes &bytes, TDirectoryPlace *place, QString *reason
     const quint64 tailStart = bytes.Size() - tailSize;
     QByteArray tail;
     if (tailSize < quint64(EndSize) || !bytes.Read(tailStart, qint64(tailSize), &tail)) {
-        *reason = bytes.Failed() ? bytes.FailureText() : QStringLiteral("Not a ZIP archive");
+        *reason = bytes.Failed() ? bytes.FailureText() : QCoreApplication::translate("Core", "Not a ZIP archive");
         return false;
     }
     qsizetype end = -1;
@@ -193,7 +197,7 @@ bool FindDirectory(TArchiveBytes &bytes, TDirectoryPlace *place, QString *reason
             end = at;
     }
     if (end < 0) {
-        *reason = QStringLiteral("Not a ZIP archive");
+        *reason = QCoreApplication::translate("Core", "Not a ZIP archive");
         return false;
     }
     const quint64 endOffset = tailStart + quint64(end);
@@ -259,7 +263,7 @@ bool CheckLocalHeader(TArchiveBytes &bytes, quint64 directoryStart, TZipRecord *
 {
     QByteArray header, nameAndExtra;
     if (!bytes.Holds(record->HeaderOffset, LocalHeaderSize)) {
-        *reason = Damaged(*record, QStringLiteral("its local header lies outside the archive"));
+        *reason = Damaged(*record, QCoreApplication::translate("Core", "its local header lies outside the archive"));
         return false;
     }
     if (!bytes.Read(record->HeaderOffset, LocalHeaderSize, &header)) {
@@ -267,13 +271,13 @@ bool CheckLocalHeader(TArchiveBytes &bytes, quint64 directoryStart, TZipRecord *
         return false;
     }
     if (Get32(header, 0) != LocalHeaderSignature) {
-        *reason = Damaged(*record, QStringLiteral("its local header is missing"));
+        *reason = Damaged(*record, QCoreApplication::translate("Core", "its local header is missing"));
         return false;
     }
     const quint16 nameLength = Get16(header, 26);
     const quint16 extraLength = Get16(header, 28);
     if (!bytes.Holds(record->HeaderOffset + LocalHeaderSize, nameLength + extraLength)) {
-        *reason = Damaged(*record, QStringLiteral("its local header lies outside the archive"));
+        *reason = Damaged(*record, QCoreApplication::translate("Core", "its local header lies outside the archive"));
         return false;
     }
     if (!bytes.Read(record->HeaderOffset + LocalHeaderSize, nameLength + extraLength, &nameAndExtra)) {
@@ -296,11 +300,12 @@ bool CheckLocalHeader(TArchiveBytes &bytes, quint64 directoryStart, TZipRecord *
     if (nameAndExtra.left(nameLength) != record->Name || Get16(header, 8) != record->Method || !zip64Read ||
         !agrees(Get32(header, 14), record->Crc) || !agrees(compressed, record->CompressedSize) ||
         !agrees(size, record->Size)) {
-        *reason = Damaged(*record, QStringLiteral("its local header disagrees with the central directory"));
+        *reason = Damaged(*record,
+                          QCoreApplication::translate("Core", "its local header disagrees with the central directory"));
         return false;
     }
     if (dataStart > directoryStart || record->CompressedSize > directoryStart - dataStart) {
-        *reason = Damaged(*record, QStringLiteral("its data run into the central directory"));
+        *reason = Damaged(*record, QCoreApplication::translate("Core", "its data run into the central directory"));
         return false;
     }
     record->DataEnd = dataStart + record->CompressedSize;
@@ -344,7 +349,7 @@ bool ReadZipLayout(QIODevice &archive, QList<TZipRecord> *records, QString *reas
         const TZipRecord &before = records->at(order[i - 1]);
         const TZipRecord &after = records->at(order[i]);
         if (after.HeaderOffset < before.DataEnd) {
-            *reason = Damaged(after, QStringLiteral("it overlaps \"%1\"").arg(EntryName(before)));
+            *reason = Damaged(after, QCoreApplication::translate("Core", "it overlaps \"%1\"").arg(EntryName(before)));
             return false;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "core/platform/ZipCommon.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QIODevice>
 #include <QStringDecoder>
@@ -167,10 +168,10 @@ TZipEntry TZipReader::ReadEntry(quint64 index) const
 bool TZipReader::Extract(const TZipEntry &entry, QIODevice &out)
 {
     if (!fZip)
-        return Fail(QStringLiteral("The archive is not open"));
+        return Fail(QCoreApplication::translate("Core", "The archive is not open"));
     zip_file_t *file = zip_fopen_index(fZip, entry.Index, 0);
     if (!file)
-        return Fail(QStringLiteral("\"%1\" in the archive cannot be read: %2")
+        return Fail(QCoreApplication::translate("Core", "\"%1\" in the archive cannot be read: %2")
                         .arg(entry.Name, ZipErrorText(zip_get_error(fZip))));
     QByteArray buffer(256 * 1024, Qt::Uninitialized);
     uLong sum = crc32(0L, Z_NULL, 0);
@@ -179,7 +180,7 @@ bool TZipReader::Extract(const TZipEntry &entry, QIODevice &out)
     for (;;) {
         const zip_int64_t n = zip_fread(file, buffer.data(), zip_uint64_t(buffer.size()));
         if (n < 0) {
-            ok = Fail(QStringLiteral("\"%1\" in the archive is damaged or cannot be read: %2")
+            ok = Fail(QCoreApplication::translate("Core", "\"%1\" in the archive is damaged or cannot be read: %2")
                           .arg(entry.Name, ZipErrorText(zip_file_get_error(file))));
             break;
         }
@@ -190,13 +191,15 @@ bool TZipReader::Extract(const TZipEntry &entry, QIODevice &out)
         if (allowed > 0) {
             sum = crc32(sum, reinterpret_cast<const Bytef *>(buffer.constData()), uInt(allowed));
             if (out.write(buffer.constData(), allowed) != allowed) {
-                ok = Fail(QStringLiteral("Cannot write \"%1\": %2").arg(entry.Name, out.errorString()));
+                ok = Fail(
+                    QCoreApplication::translate("Core", "Cannot write \"%1\": %2").arg(entry.Name, out.errorString()));
                 break;
             }
             total += quint64(allowed);
         }
         if (allowed < n) {
-            ok = Fail(QStringLiteral("\"%1\" in the archive holds more data than it declares").arg(entry.Name));
+            ok = Fail(QCoreApplication::translate("Core", "\"%1\" in the archive holds more data than it declares")
+                          .arg(entry.Name));
             break;
         }
     }
@@ -204,9 +207,11 @@ bool TZipReader::Extract(const TZipEntry &entry, QIODevice &out)
     if (!ok)
         return false;
     if (total != entry.Size)
-        return Fail(QStringLiteral("\"%1\" in the archive is shorter than it declares").arg(entry.Name));
-    if (quint32(sum) != entry.Crc)
         return Fail(
-            QStringLiteral("\"%1\" in the archive is damaged: its data do not match their checksum").arg(entry.Name));
+            QCoreApplication::translate("Core", "\"%1\" in the archive is shorter than it declares").arg(entry.Name));
+    if (quint32(sum) != entry.Crc)
+        return Fail(QCoreApplication::translate(
+                        "Core", "\"%1\" in the archive is damaged: its data do not match their checksum")
+                        .arg(entry.Name));
     return true;
 }

@@ -63,11 +63,35 @@ AllowSkipFiles off
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN "$INSTDIR\Corvane2_Save_Cleanup.exe"
-!define MUI_FINISHPAGE_RUN_TEXT "Start Corvane 2 Save Cleanup"
+!define MUI_FINISHPAGE_RUN_TEXT "$(StartProgram)"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; The installer's own pages in the languages of the programs, chosen from the system's
+; display language; English first, for any other.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "Italian"
+!insertmacro MUI_LANGUAGE "Polish"
+!insertmacro MUI_LANGUAGE "Russian"
+!insertmacro MUI_LANGUAGE "Ukrainian"
+!insertmacro MUI_LANGUAGE "PortugueseBR"
+!insertmacro MUI_LANGUAGE "SimpChinese"
+!insertmacro MUI_LANGUAGE "Japanese"
+; The finish page's check box, in each of them.
+LangString StartProgram ${LANG_ENGLISH} "Start Corvane 2 Save Cleanup"
+LangString StartProgram ${LANG_GERMAN} "Corvane 2 Save Cleanup starten"
+LangString StartProgram ${LANG_FRENCH} "Lancer Corvane 2 Save Cleanup"
+LangString StartProgram ${LANG_SPANISH} "Iniciar Corvane 2 Save Cleanup"
+LangString StartProgram ${LANG_ITALIAN} "Avvia Corvane 2 Save Cleanup"
+LangString StartProgram ${LANG_POLISH} "Uruchom Corvane 2 Save Cleanup"
+LangString StartProgram ${LANG_RUSSIAN} "Запустить Corvane 2 Save Cleanup"
+LangString StartProgram ${LANG_UKRAINIAN} "Запустити Corvane 2 Save Cleanup"
+LangString StartProgram ${LANG_PORTUGUESEBR} "Iniciar o Corvane 2 Save Cleanup"
+LangString StartProgram ${LANG_SIMPCHINESE} "启动 Corvane 2 Save Cleanup"
+LangString StartProgram ${LANG_JAPANESE} "Corvane 2 Save Cleanup を起動する"
 
 ; The files that the installer puts down, listed once for installing and removing.
 !macro Programs action
@@ -323,6 +347,9 @@ Section "Corvane Save Cleanup" SectionPrograms
   File /nonfatal "${STAGE}\styles\*.dll"
   SetOutPath "$INSTDIR\imageformats"
   File /nonfatal "${STAGE}\imageformats\*.dll"
+  ; Qt's own translations, for its dialogs in the player's language.
+  SetOutPath "$INSTDIR\translations"
+  File "${STAGE}\translations\qtbase_*.qm"
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\Uninstall.exe"
 
@@ -369,6 +396,8 @@ Section "Uninstall"
   RMDir "$INSTDIR\platforms"
   RMDir "$INSTDIR\styles"
   RMDir "$INSTDIR\imageformats"
+  Delete "$INSTDIR\translations\qtbase_*.qm"
+  RMDir "$INSTDIR\translations"
   Call un.RemoveFromPath
   Delete "$INSTDIR\Uninstall.exe"
   ; Only when empty: options.ini, the player's settings, keeps the folder.

@@ -3,8 +3,14 @@
 // player there: it notes every window that shows, and answers each modal dialog
 // with its "Ok" button once the dialog has stayed up a while, as a player takes
 // the time to read it. A dialog that goes away before that closed by itself.
+// The caption it presses is CORVANE_DIALOG_ANSWER ("Ok" when unset), so a program in
+// another language is answered too. With CORVANE_DIALOG_CLICK set to a push button's
+// object name, it clicks that button of the first window that shows it, once.
+// CORVANE_PLAYER_STEPS lists steps in the main window, taken one after another while no
+// dialog is up: a button's object name to click, or "close" to close the window.
 // Everything is written, one line each, to the file named by CORVANE_DIALOG_LOG:
 //   shown <class> "<title>": <label texts joined by " | ">
+//   buttons "<title>": <push button captions joined by " | ">   (with CORVANE_DIALOG_BUTTONS set)
 //   pressed "<caption>" on "<title>"
 //   closed by itself "<title>"
 
@@ -28,6 +34,9 @@ public:
     TAnswerer()
         : fLog(qEnvironmentVariable("CORVANE_DIALOG_LOG"))
         , fSteps(qEnvironmentVariable("CORVANE_PLAYER_STEPS").split(u',', Qt::SkipEmptyParts))
+        , fAnswer(qEnvironmentVariable("CORVANE_DIALOG_ANSWER", QStringLiteral("Ok")))
+        , fClick(qEnvironmentVariable("CORVANE_DIALOG_CLICK"))
+        , fButtons(qEnvironmentVariableIsSet("CORVANE_DIALOG_BUTTONS"))
     {
         fLog.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
         connect(&fTimer, &QTimer::timeout, this, &TAnswerer::Poll);
@@ -57,6 +66,20 @@ private:
             Write(QStringLiteral("shown %1 \"%2\": %3")
                       .arg(QString::fromLatin1(window->metaObject()->className()), window->windowTitle(),
                            texts.join(QLatin1String(" | "))));
+            if (fButtons) {
+                QStringList captions;
+                for (const QPushButton *button : window->findChildren<QPushButton *>())
+                    if (button->isVisible() && !button->text().isEmpty())
+                        captions << button->text().remove(QLatin1Char('&'));
+                Write(QStringLiteral("buttons \"%1\": %2")
+                          .arg(window->windowTitle(), captions.join(QLatin1String(" | "))));
+            }
+            if (!fClick.isEmpty()) {
+                if (auto *button = window->findChild<QPushButton *>(fClick)) {
+                    fClick.clear();
+                    QTimer::singleShot(0, button, &QPushButton::click);
+                }
+            }
         }
         // A dialog seen before that is no longer up, though it was never answered.
         for (auto it = fUnanswered.begin(); it != fUnanswered.end();) {
@@ -83,7 +106,7 @@ private:
             return;
         for (QPushButton *button : modal->findChildren<QPushButton *>()) {
             const QString caption = button->text().remove(QLatin1Char('&'));
-            if (!button->isVisible() || caption.compare(QLatin1String("Ok"), Qt::CaseInsensitive) != 0)
+            if (!button->isVisible() || caption.compare(fAnswer, Qt::CaseInsensitive) != 0)
                 continue;
             fUnanswered.removeIf([modal](const auto &entry) { return entry.first == modal; });
             Write(QStringLiteral("pressed \"%1\" on \"%2\"").arg(caption, modal->windowTitle()));
@@ -128,6 +151,9 @@ private:
     QFile fLog;
     QStringList fSteps;
     bool fInStep = false;
+    QString fAnswer;
+    QString fClick;
+    bool fButtons = false;
     QTimer fTimer;
     QList<QPointer<QWidget>> fUp;
     QPointer<QWidget> fCurrent;
