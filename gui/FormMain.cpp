@@ -146,8 +146,9 @@ void TEcranMain::ScaleToFont()
     const QSize room = ScreenRoom(this);
     width = std::min(width, room.width());
     height = std::min(height, room.height());
+    // Only the screen narrows the picture; a window merely wider than designed keeps it whole.
     if (ui->img1)
-        NarrowPictureToFit(this, ui->img1, PreviewSize.width(), width);
+        NarrowPictureToFit(this, ui->img1, PreviewSize.width(), room.width());
     const QSize least = layout()->totalMinimumSize();
     width = std::max(width, least.width());
     height = std::max(height, least.height());
