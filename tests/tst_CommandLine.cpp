@@ -1596,7 +1596,7 @@ void tst_CommandLine::otherScriptsInPaths()
     QVERIFY2(list.Out.contains(QStringLiteral("Игра 游戏.sav").toUtf8()), list.Out.constData());
 
     const TRun backup = Run(program, {"--backup", "--folder", saves, "--to", backups});
-    QCOMPARE(backup.ExitCode, 0);
+    QVERIFY2(backup.ExitCode == 0, qPrintable(backup.Said()));
     QCOMPARE(backup.OutLines().size(), 1);
     const QString archive = backup.OutLines().constFirst();
     QVERIFY2(archive.startsWith(QDir::toNativeSeparators(backups) + QDir::separator()), qPrintable(archive));
@@ -1733,7 +1733,7 @@ void tst_CommandLine::steamLaunchOptions()
     const TRun run = Run(program, {}, environment, {}, "--backup-after -- " + command);
     QVERIFY(run.Ended);
     QCOMPARE(run.ExitCode, 7);
-    QCOMPARE(FileContents(log), QByteArray("-windowed\0-lang\0de de\0", 23));
+    QCOMPARE(FileContents(log), QByteArray("-windowed\0-lang\0de de\0", 22));
     QCOMPARE(run.OutLines().size(), 1);
     QString error;
     QCOMPARE(ArchiveDigests(run.OutLines().constFirst(), &error).keys(), files.keys());

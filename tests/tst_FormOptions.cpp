@@ -12,8 +12,6 @@
 #ifdef Q_OS_WIN
 #include "core/platform/TaskSchedulerWin.h"
 
-// Windows' min and max macros would take std::min and std::max.
-#define NOMINMAX
 #include <windows.h>
 #endif
 #include "core/UnitOptions.h"

@@ -1,5 +1,6 @@
 #include "core/platform/ZipCommon.h"
 
+#include "core/platform/LongPath.h"
 #include "core/platform/RegularFile.h"
 #include "core/platform/ZipLayout.h"
 
@@ -15,7 +16,14 @@ QString ZipErrorText(zip_error_t *error)
 zip_t *OpenZip(const QString &path, int flags, QString *reason)
 {
     int code = 0;
-    zip_t *zip = zip_open(QFile::encodeName(path).constData(), flags, &code);
+#ifdef Q_OS_WIN
+    // libzip takes a name in UTF-8 on Windows and opens it with the wide calls; the
+    // system's code page would lose every character outside it.
+    const QByteArray name = Win32LongPath(path).toUtf8();
+#else
+    const QByteArray name = QFile::encodeName(path);
+#endif
+    zip_t *zip = zip_open(name.constData(), flags, &code);
     if (!zip) {
         zip_error_t error;
         zip_error_init_with_code(&error, code);
