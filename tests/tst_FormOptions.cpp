@@ -651,7 +651,10 @@ void tst_FormOptions::closingKeepsEveryChange()
     QVERIFY(!fWindow->isVisible());
     QFile ini(fHome->ProgramDir() + "/options.ini");
     QVERIFY(ini.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(ini.readAll()).split('\n'), SettingsFile(expected) << "");
+    // The file holds every folder in the system's spelling, the other edition's too.
+    TOptions written = expected;
+    written.*Groups[OtherGroup(edition)].Folder = QDir::toNativeSeparators(written.*Groups[OtherGroup(edition)].Folder);
+    QCOMPARE(QString::fromUtf8(ini.readAll()).split('\n'), SettingsFile(written) << "");
 }
 
 void tst_FormOptions::changedSaveFolderIsListed_data()
@@ -1131,6 +1134,7 @@ void tst_FormOptions::dailyBackupBoxOnWindows()
     if (state.Exists)
         QSKIP("This user's own daily backup is registered; the test leaves it alone");
     const auto removeTask = qScopeGuard([&task] { TaskSchedulerDelete(task.Name.toStdWString(), nullptr); });
+    TSaveFolderBuilder(Detected(edition));
     Open(edition);
 
     QVERIFY(DailyBox(false, true));

@@ -235,7 +235,9 @@ void tst_Options::bothEditionsShareOneFile()
 
     const QString text = Lines(path);
     QVERIFY(text.startsWith("; kept comment\n[Other]\nforeign=1\n"));
-    QVERIFY(text.contains("isSave1GameDetect=0\nSave1GameDir=/one\nmyKey=mine\n"));
+    // The other edition's folder keeps its value, in the system's spelling.
+    QVERIFY2(text.contains("isSave1GameDetect=0\nSave1GameDir=" + QDir::toNativeSeparators("/one") + "\nmyKey=mine\n"),
+             qPrintable(text));
     QVERIFY(text.endsWith("[Last]\nx=y\n"));
     AppOptions = TOptions();
     LoadOptions();
@@ -277,7 +279,7 @@ void tst_Options::foldersSurviveTheFile()
     QCOMPARE(AppOptions.BackupDir, folder);
     // Values that need no quotes are written as they always were.
     if (folder == "/home/u/my saves")
-        QVERIFY2(text.contains("\nSaveGameDir=/home/u/my saves\n"), qPrintable(text));
+        QVERIFY2(text.contains("\nSaveGameDir=" + QDir::toNativeSeparators(folder) + "\n"), qPrintable(text));
 }
 
 void tst_Options::foldersInTheSystemsSpelling_data()

@@ -1046,11 +1046,15 @@ void tst_Restore::identicalFileStaysAsItIs()
     const TArchivedSaves contents = ArchivedSavesOf(zip.Entries(), "*.sav", true);
     TFolderFile seen;
     CompareWithFolder(contents.Saves.first().Save, Saves(), &seen);
+    // A trash of our own, which takes any file: the older savegame must reach it, even
+    // where the system's trash takes none.
     QStringList offered;
+    const QString trash = fHome->Path() + "/trash of the test";
+    QVERIFY(QDir().mkpath(trash));
     TRestoreJob job(fArchive, Saves(), {{contents.Saves.first(), seen}}, true, "*.sav",
-                    [&offered](const QString &path, const QString &recordedPath, QString *error) {
+                    [&offered, &trash](const QString &path, const QString &recordedPath, QString *) {
                         offered << QFileInfo(recordedPath).fileName();
-                        return TrashReplacedFile(path, recordedPath, error);
+                        return QFile::rename(path, trash + u'/' + QFileInfo(recordedPath).fileName());
                     });
     QVERIFY2(job.Run(), qPrintable(FailureLines(job).join('\n')));
     QCOMPARE(job.Restored(), 1);

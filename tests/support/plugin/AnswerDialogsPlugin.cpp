@@ -38,7 +38,7 @@ public:
         , fClick(qEnvironmentVariable("CORVANE_DIALOG_CLICK"))
         , fButtons(qEnvironmentVariableIsSet("CORVANE_DIALOG_BUTTONS"))
     {
-        fLog.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
+        fLog.open(QIODevice::WriteOnly | QIODevice::Append); // "\n" on every system, as the suites read it
         connect(&fTimer, &QTimer::timeout, this, &TAnswerer::Poll);
         fTimer.start(25);
     }
