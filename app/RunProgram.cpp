@@ -22,9 +22,13 @@ void SetUpApplication(const TEditionProfile &profile)
 
 int RunProgram(int argc, char **argv, const TEditionProfile &profile)
 {
-    QApplication app(argc, argv);
-    InstallTranslations();
-    SetUpApplication(profile);
-    TEcranMain EcranMain(profile);
-    return RunMessageLoop([&EcranMain] { EcranMain.show(); });
+    int code = 0;
+    {
+        QApplication app(argc, argv);
+        InstallTranslations();
+        SetUpApplication(profile);
+        TEcranMain EcranMain(profile);
+        code = RunMessageLoop([&EcranMain] { EcranMain.show(); });
+    }
+    return EndWindowProgram(code);
 }

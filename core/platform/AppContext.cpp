@@ -8,6 +8,11 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cstdio>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 QString gProgramDirOverride;
 QLocale gLocale = QLocale::system();
@@ -109,6 +114,15 @@ int RunMessageLoop(const std::function<void()> &showMainWindow)
     gMessageLoopRunning = true;
     const int code = QCoreApplication::exec();
     gMessageLoopRunning = false;
+    return code;
+}
+
+int EndWindowProgram(int code)
+{
+    std::fflush(nullptr);
+#ifdef Q_OS_WIN
+    TerminateProcess(GetCurrentProcess(), UINT(code));
+#endif
     return code;
 }
 

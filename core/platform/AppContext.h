@@ -45,3 +45,10 @@ void ResetTerminateRequest();
 // ends; returns the exit code. After a request to terminate during start-up it shows
 // nothing and returns 1 at once.
 int RunMessageLoop(const std::function<void()> &showMainWindow);
+
+// Ends the window program with this code once its application object is gone and every
+// file it wrote is closed. On Windows it ends the process at once, without the libraries'
+// teardown: that teardown runs after the system has stopped the other threads, and a
+// library that then waits for one of them (a thread pool's idle worker, say) kept the
+// process alive with no window for up to minutes. Elsewhere it returns the code.
+int EndWindowProgram(int code);
