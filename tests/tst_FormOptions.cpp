@@ -1124,7 +1124,8 @@ void tst_FormOptions::dailyBackupBoxWithoutSystemd()
         // The rest of the group works as ever.
         QVERIFY(FindControl<QCheckBox>(dialog, "CheckBoxKeepArchives")->isEnabled());
     };
-    QVERIFY(RunOptions(look));
+    // The close box, since the Exit button is named in the language.
+    QVERIFY(RunOptions(look, {}, TClose::CloseBox));
 #endif
 }
 
