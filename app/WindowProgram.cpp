@@ -2,6 +2,7 @@
 
 #include "cli/CliConsole.h"
 #include "cli/CliExitCode.h"
+#include "core/platform/AppTranslations.h"
 #include "core/platform/WindowsCommandLine.h"
 
 #include <QCoreApplication>
@@ -25,8 +26,10 @@ int StartWindowProgram(int argc, char **argv)
     PROCESS_INFORMATION started = {};
     // Nothing of this console goes with it: the window program lives on its own.
     if (!CreateProcessW(path.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
-        PrintMessage(
-            QStringLiteral("Cannot start %1: %2").arg(program, qt_error_string(int(GetLastError())).trimmed()));
+        const QString reason = qt_error_string(int(GetLastError())).trimmed();
+        // Said at the prompt in the player's language, as the command line says it.
+        InstallTranslations();
+        PrintMessage(TCli::tr("Cannot start %1: %2").arg(program, reason));
         return ecFailed;
     }
     CloseHandle(started.hThread);

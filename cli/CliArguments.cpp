@@ -161,7 +161,7 @@ bool ParseCliArguments(const QStringList &arguments, TCliRequest *request, QStri
     }
     // Savegames that leave the folder after each backup leave nothing for the next to compare.
     if (parser.isSet(o.IfChanged) && parser.isSet(o.Remove)) {
-        *error = QStringLiteral("--if-changed and --remove cannot be used together.");
+        *error = TCli::tr("--if-changed and --remove cannot be used together.");
         return false;
     }
 

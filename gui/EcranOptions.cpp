@@ -177,9 +177,9 @@ void TFormOptions::ShowDailyBackup()
     const QSignalBlocker quiet(ui->CheckBoxDailyBackup);
     ui->CheckBoxDailyBackup->setEnabled(available);
     ui->CheckBoxDailyBackup->setChecked(available && daily.IsOn());
-    const QString tip = available ? QStringLiteral("Once a day, when a savegame changed, a new archive in the backup "
-                                                   "folder; a day the computer was off is made up for later")
-                                  : QStringLiteral("Not available here: %1").arg(reason);
+    const QString tip = available ? tr("Once a day, when a savegame changed, a new archive in the backup "
+                                       "folder; a day the computer was off is made up for later")
+                                  : tr("Not available here: %1").arg(reason);
     ui->CheckBoxDailyBackup->setToolTip(tip);
     ui->CheckBoxDailyBackup->setAccessibleDescription(tip);
 }
@@ -196,8 +196,8 @@ void TFormOptions::CheckBoxDailyBackupClick(bool checked)
         QApplication::restoreOverrideCursor();
     }
     if (!done)
-        ShowWarning(error, checked ? QStringLiteral("Unable to turn the daily backup on")
-                                   : QStringLiteral("Unable to turn the daily backup off"));
+        ShowWarning(error,
+                    checked ? tr("Unable to turn the daily backup on") : tr("Unable to turn the daily backup off"));
     // What the system says now, whatever was asked of it.
     ShowDailyBackup();
 }

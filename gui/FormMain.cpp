@@ -442,8 +442,9 @@ void TEcranMain::ButtonBackupClick()
             for (const TSaveOutcome &old : job.OldArchives())
                 if (!old.Done) {
                     QApplication::setOverrideCursor(Qt::ArrowCursor);
-                    ShowWarning("Unable to move the old archive " + QDir::toNativeSeparators(old.Name) +
-                                " to the trash" + (old.Reason.isEmpty() ? "" : "\n\n" + old.Reason));
+                    ShowWarning(
+                        tr("Unable to move the old archive %1 to the trash").arg(QDir::toNativeSeparators(old.Name)) +
+                        (old.Reason.isEmpty() ? "" : "\n\n" + old.Reason));
                     QApplication::restoreOverrideCursor();
                 }
         });

@@ -2,6 +2,7 @@
 #include "gui/EcranOptions.h"
 #include "gui/FormMain.h"
 #include "core/platform/AppContext.h"
+#include "core/platform/AppTranslations.h"
 #include "tests/support/DialogAnswerer.h"
 #include "tests/support/FileTools.h"
 #include "tests/support/MainWindowProbe.h"
@@ -265,6 +266,7 @@ private slots:
     void automaticBackupsByKeyboard();
     void dailyBackupBoxOnLinux_data();
     void dailyBackupBoxOnLinux();
+    void dailyBackupBoxWithoutSystemd_data();
     void dailyBackupBoxWithoutSystemd();
     void dailyBackupBoxOnWindows_data();
     void dailyBackupBoxOnWindows();
@@ -1088,11 +1090,26 @@ void tst_FormOptions::dailyBackupBoxOnLinux()
 #endif
 }
 
+void tst_FormOptions::dailyBackupBoxWithoutSystemd_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("reason"); // how the tooltip begins
+    QTest::newRow("English") << "en"
+                             << "Not available here: systemd's systemctl was not found";
+    // The reason comes from the core, in the player's language as the window's own words.
+    QTest::newRow("German") << "de"
+                            << "Hier nicht verfügbar: systemctl von systemd wurde nicht gefunden";
+}
+
 void tst_FormOptions::dailyBackupBoxWithoutSystemd()
 {
 #ifdef Q_OS_WIN
     QSKIP("systemd's user units are Linux's");
 #else
+    QFETCH(QString, language);
+    QFETCH(QString, reason);
+    InstallTranslations({language});
+    const auto english = qScopeGuard([] { InstallTranslations({QStringLiteral("en")}); });
     // A system without systemd: no systemctl anywhere on the PATH.
     const QByteArray path = qgetenv("PATH");
     const auto restorePath = qScopeGuard([path] { qputenv("PATH", path); });
@@ -1104,12 +1121,12 @@ void tst_FormOptions::dailyBackupBoxWithoutSystemd()
         const auto *box = FindControl<QCheckBox>(dialog, "CheckBoxDailyBackup");
         QVERIFY(!box->isEnabled());
         QVERIFY(!box->isChecked());
-        QVERIFY2(box->toolTip().startsWith("Not available here: ") && box->toolTip().contains("systemctl"),
-                 qPrintable(box->toolTip()));
+        QVERIFY2(box->toolTip().startsWith(reason), qPrintable(box->toolTip()));
         // The rest of the group works as ever.
         QVERIFY(FindControl<QCheckBox>(dialog, "CheckBoxKeepArchives")->isEnabled());
     };
-    QVERIFY(RunOptions(look));
+    // The close box, since the Exit button is named in the language.
+    QVERIFY(RunOptions(look, {}, TClose::CloseBox));
 #endif
 }
 
@@ -1129,8 +1146,9 @@ void tst_FormOptions::dailyBackupBoxOnWindows()
     QFETCH(int, edition);
     const TDailyTask task = DailyBackupTask(EditionProfile(edition));
     TSchedulerTaskState state;
-    std::wstring error;
-    QVERIFY2(TaskSchedulerRead(task.Name.toStdWString(), &state, &error), qPrintable(QString::fromStdWString(error)));
+    TSchedulerFailure error;
+    QVERIFY2(TaskSchedulerRead(task.Name.toStdWString(), &state, &error),
+             qPrintable(QString::fromStdWString(error.SystemText)));
     if (state.Exists)
         QSKIP("This user's own daily backup is registered; the test leaves it alone");
     const auto removeTask = qScopeGuard([&task] { TaskSchedulerDelete(task.Name.toStdWString(), nullptr); });
@@ -1138,7 +1156,8 @@ void tst_FormOptions::dailyBackupBoxOnWindows()
     Open(edition);
 
     QVERIFY(DailyBox(false, true));
-    QVERIFY2(TaskSchedulerRead(task.Name.toStdWString(), &state, &error), qPrintable(QString::fromStdWString(error)));
+    QVERIFY2(TaskSchedulerRead(task.Name.toStdWString(), &state, &error),
+             qPrintable(QString::fromStdWString(error.SystemText)));
     QVERIFY(state.Exists);
     QVERIFY(state.Enabled);
     QVERIFY(state.StartWhenAvailable);
@@ -1155,7 +1174,8 @@ void tst_FormOptions::dailyBackupBoxOnWindows()
     }
 
     QVERIFY(DailyBox(true, true));
-    QVERIFY2(TaskSchedulerRead(task.Name.toStdWString(), &state, &error), qPrintable(QString::fromStdWString(error)));
+    QVERIFY2(TaskSchedulerRead(task.Name.toStdWString(), &state, &error),
+             qPrintable(QString::fromStdWString(error.SystemText)));
     QVERIFY(!state.Exists);
     QVERIFY(DailyBox(false, false));
 #endif

@@ -28,10 +28,6 @@
         <translation>ARCHIV</translation>
     </message>
     <message>
-        <source>Run the command after &quot;--&quot; (a game), wait for it to end, then back up as --backup --keep; end with the command&apos;s exit code.</source>
-        <translation>Den Befehl nach „--“ (ein Spiel) ausführen, auf sein Ende warten, dann wie mit --backup --keep sichern; mit dem Rückgabewert des Befehls enden.</translation>
-    </message>
-    <message>
         <source>Use this save folder instead of the one the settings give.</source>
         <translation>Diesen Spielstandordner statt des in den Einstellungen festgelegten verwenden.</translation>
     </message>
@@ -54,10 +50,6 @@
     <message>
         <source>With --backup: remove the archived savegames once the archive is written and read back, as the window does.</source>
         <translation>Mit --backup: die archivierten Spielstände entfernen, sobald das Archiv geschrieben und zurückgelesen ist, wie es das Fenster tut.</translation>
-    </message>
-    <message>
-        <source>With --backup or --backup-after: after the backup, move this program&apos;s archives beyond the N newest in that folder to the trash.</source>
-        <translation>Mit --backup oder --backup-after: nach der Sicherung die Archive dieses Programms in jenem Ordner, die über die N neuesten hinausgehen, in den Papierkorb verschieben.</translation>
     </message>
     <message>
         <source>N</source>
@@ -303,6 +295,26 @@ Rückgabewerte: 0 erledigt, 1 fehlgeschlagen (der Grund wird genannt, nichts geh
         <source>See --help.</source>
         <translation>Siehe --help.</translation>
     </message>
+    <message>
+        <source>With --backup: make no archive when the newest of this program&apos;s archives in that folder already holds every savegame as it is (--backup-after always does so).</source>
+        <translation>Mit --backup: kein Archiv anlegen, wenn das neueste Archiv dieses Programms in jenem Ordner bereits jeden Spielstand so enthält, wie er jetzt ist (--backup-after tut das immer).</translation>
+    </message>
+    <message>
+        <source>Run the command after &quot;--&quot; (a game), wait for it to end, then back up as --backup --keep --if-changed; end with the command&apos;s exit code.</source>
+        <translation>Den Befehl nach „--“ (ein Spiel) ausführen, auf sein Ende warten, dann wie mit --backup --keep --if-changed sichern; mit dem Rückgabewert des Befehls enden.</translation>
+    </message>
+    <message>
+        <source>With --backup or --backup-after: after the backup, move this program&apos;s archives beyond the N newest in that folder to the trash (without it, as &quot;Keep only the newest&quot; in Options says).</source>
+        <translation>Mit --backup oder --backup-after: nach der Sicherung die Archive dieses Programms in jenem Ordner, die über die N neuesten hinausgehen, in den Papierkorb verschieben (ohne diese Option, wie es „Nur die neuesten … Archive behalten“ in den Optionen festlegt).</translation>
+    </message>
+    <message>
+        <source>--if-changed and --remove cannot be used together.</source>
+        <translation>--if-changed und --remove können nicht zusammen verwendet werden.</translation>
+    </message>
+    <message>
+        <source>Nothing changed since %1; no new archive</source>
+        <translation>Gegenüber %1 hat sich nichts geändert; kein neues Archiv</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -546,6 +558,87 @@ Rückgabewerte: 0 erledigt, 1 fehlgeschlagen (der Grund wird genannt, nichts geh
         <source>Unable to create directory to store options %1</source>
         <translation>Der Ordner für die Einstellungen kann nicht angelegt werden: %1</translation>
     </message>
+    <message>
+        <source>error</source>
+        <extracomment>Where Windows has no words for a failure; its code follows in brackets.</extracomment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Cannot use COM: %1</source>
+        <translation>COM kann nicht verwendet werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot start the Task Scheduler: %1</source>
+        <translation>Die Aufgabenplanung kann nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the Task Scheduler: %1</source>
+        <translation>Keine Verbindung zur Aufgabenplanung möglich: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the Task Scheduler&apos;s root folder: %1</source>
+        <translation>Der Stammordner der Aufgabenplanung kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot make a new task: %1</source>
+        <translation>Eine neue Aufgabe kann nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot have the task start after a missed start: %1</source>
+        <translation>Die Aufgabe kann nicht so eingerichtet werden, dass sie einen verpassten Start nachholt: %1</translation>
+    </message>
+    <message>
+        <source>Cannot give the task its daily start: %1</source>
+        <translation>Der Aufgabe kann kein täglicher Start gegeben werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot give the task its program: %1</source>
+        <translation>Der Aufgabe kann ihr Programm nicht zugewiesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the task: %1</source>
+        <translation>Die Aufgabe kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot register the task: %1</source>
+        <translation>Die Aufgabe kann nicht registriert werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot delete the task: %1</source>
+        <translation>Die Aufgabe kann nicht gelöscht werden: %1</translation>
+    </message>
+    <message>
+        <source>The Task Scheduler cannot be reached: %1</source>
+        <translation>Die Aufgabenplanung ist nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>systemctl was not found</source>
+        <translation>systemctl wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>systemctl did not answer</source>
+        <translation>systemctl hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>systemctl ended with code %1</source>
+        <translation>systemctl endete mit Code %1</translation>
+    </message>
+    <message>
+        <source>systemd&apos;s systemctl was not found, so there is no user manager to run it daily</source>
+        <translation>systemctl von systemd wurde nicht gefunden; es gibt also keinen Benutzer-Manager, der die Sicherung täglich ausführen könnte</translation>
+    </message>
+    <message>
+        <source>systemd cannot start a program whose path holds quotes, backslashes or control characters: %1</source>
+        <translation>systemd kann kein Programm starten, dessen Pfad Anführungszeichen, umgekehrte Schrägstriche oder Steuerzeichen enthält: %1</translation>
+    </message>
+    <message>
+        <source>Back up the %1 savegames</source>
+        <translation>Die Spielstände von %1 sichern</translation>
+    </message>
 </context>
 <context>
     <name>EditionProfile</name>
@@ -748,6 +841,10 @@ Rückgabewerte: 0 erledigt, 1 fehlgeschlagen (der Grund wird genannt, nichts geh
         <source>Backup archives (*.zip)</source>
         <translation>Sicherungsarchive (*.zip)</translation>
     </message>
+    <message>
+        <source>Unable to move the old archive %1 to the trash</source>
+        <translation>Das alte Archiv %1 kann nicht in den Papierkorb verschoben werden</translation>
+    </message>
 </context>
 <context>
     <name>TFormEcrMesProgress</name>
@@ -845,6 +942,42 @@ Rückgabewerte: 0 erledigt, 1 fehlgeschlagen (der Grund wird genannt, nichts geh
     <message>
         <source>Please select the backup directory</source>
         <translation>Bitte wählen Sie den Sicherungsordner</translation>
+    </message>
+    <message>
+        <source>Automatic backups</source>
+        <translation>Automatische Sicherungen</translation>
+    </message>
+    <message>
+        <source>Keep only the newest</source>
+        <translation>Nur die neuesten</translation>
+    </message>
+    <message>
+        <source>Number of archives to keep</source>
+        <translation>Anzahl der zu behaltenden Archive</translation>
+    </message>
+    <message>
+        <source>archives</source>
+        <translation>Archive behalten</translation>
+    </message>
+    <message>
+        <source>Back up every day</source>
+        <translation>Jeden Tag sichern</translation>
+    </message>
+    <message>
+        <source>Once a day, when a savegame changed, a new archive in the backup folder; a day the computer was off is made up for later</source>
+        <translation>Einmal am Tag, wenn sich ein Spielstand geändert hat, ein neues Archiv im Sicherungsordner; ein Tag, an dem der Computer aus war, wird später nachgeholt</translation>
+    </message>
+    <message>
+        <source>Not available here: %1</source>
+        <translation>Hier nicht verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>Unable to turn the daily backup on</source>
+        <translation>Die tägliche Sicherung kann nicht eingeschaltet werden</translation>
+    </message>
+    <message>
+        <source>Unable to turn the daily backup off</source>
+        <translation>Die tägliche Sicherung kann nicht ausgeschaltet werden</translation>
     </message>
 </context>
 <context>

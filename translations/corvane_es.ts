@@ -28,10 +28,6 @@
         <translation>ARCHIVO</translation>
     </message>
     <message>
-        <source>Run the command after &quot;--&quot; (a game), wait for it to end, then back up as --backup --keep; end with the command&apos;s exit code.</source>
-        <translation>Ejecutar el comando tras «--» (un juego), esperar a que termine y luego hacer la copia de seguridad como --backup --keep; terminar con el código de salida del comando.</translation>
-    </message>
-    <message>
         <source>Use this save folder instead of the one the settings give.</source>
         <translation>Usar esta carpeta de partidas guardadas en lugar de la indicada en la configuración.</translation>
     </message>
@@ -54,10 +50,6 @@
     <message>
         <source>With --backup: remove the archived savegames once the archive is written and read back, as the window does.</source>
         <translation>Con --backup: quitar las partidas guardadas archivadas una vez escrito y releído el archivo ZIP, como hace la ventana.</translation>
-    </message>
-    <message>
-        <source>With --backup or --backup-after: after the backup, move this program&apos;s archives beyond the N newest in that folder to the trash.</source>
-        <translation>Con --backup o --backup-after: tras la copia, mover a la papelera los archivos ZIP de este programa en esa carpeta que excedan los N más recientes.</translation>
     </message>
     <message>
         <source>N</source>
@@ -303,6 +295,26 @@ Códigos de salida: 0 hecho, 1 fallo (se indica el motivo, no se pierde nada), 2
         <source>See --help.</source>
         <translation>Consulte --help.</translation>
     </message>
+    <message>
+        <source>With --backup: make no archive when the newest of this program&apos;s archives in that folder already holds every savegame as it is (--backup-after always does so).</source>
+        <translation>Con --backup: no crear ningún archivo ZIP cuando el más reciente de los archivos ZIP de este programa en esa carpeta ya contiene todas las partidas guardadas tal como están (--backup-after lo hace siempre).</translation>
+    </message>
+    <message>
+        <source>Run the command after &quot;--&quot; (a game), wait for it to end, then back up as --backup --keep --if-changed; end with the command&apos;s exit code.</source>
+        <translation>Ejecutar el comando tras «--» (un juego), esperar a que termine y luego hacer la copia de seguridad como --backup --keep --if-changed; terminar con el código de salida del comando.</translation>
+    </message>
+    <message>
+        <source>With --backup or --backup-after: after the backup, move this program&apos;s archives beyond the N newest in that folder to the trash (without it, as &quot;Keep only the newest&quot; in Options says).</source>
+        <translation>Con --backup o --backup-after: tras la copia, mover a la papelera los archivos ZIP de este programa en esa carpeta que excedan los N más recientes (sin ella, según indique «Conservar solo los … archivos ZIP más recientes» en Opciones).</translation>
+    </message>
+    <message>
+        <source>--if-changed and --remove cannot be used together.</source>
+        <translation>--if-changed y --remove no se pueden usar juntos.</translation>
+    </message>
+    <message>
+        <source>Nothing changed since %1; no new archive</source>
+        <translation>Nada ha cambiado desde %1; no se crea ningún archivo ZIP nuevo</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -546,6 +558,87 @@ Códigos de salida: 0 hecho, 1 fallo (se indica el motivo, no se pierde nada), 2
         <source>Unable to create directory to store options %1</source>
         <translation>No se puede crear la carpeta para guardar las opciones %1</translation>
     </message>
+    <message>
+        <source>error</source>
+        <extracomment>Where Windows has no words for a failure; its code follows in brackets.</extracomment>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>Cannot use COM: %1</source>
+        <translation>No se puede usar COM: %1</translation>
+    </message>
+    <message>
+        <source>Cannot start the Task Scheduler: %1</source>
+        <translation>No se puede iniciar el Programador de tareas: %1</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the Task Scheduler: %1</source>
+        <translation>No se puede conectar con el Programador de tareas: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the Task Scheduler&apos;s root folder: %1</source>
+        <translation>No se puede abrir la carpeta raíz del Programador de tareas: %1</translation>
+    </message>
+    <message>
+        <source>Cannot make a new task: %1</source>
+        <translation>No se puede crear una tarea nueva: %1</translation>
+    </message>
+    <message>
+        <source>Cannot have the task start after a missed start: %1</source>
+        <translation>No se puede hacer que la tarea se inicie tras un inicio perdido: %1</translation>
+    </message>
+    <message>
+        <source>Cannot give the task its daily start: %1</source>
+        <translation>No se puede asignar a la tarea su inicio diario: %1</translation>
+    </message>
+    <message>
+        <source>Cannot give the task its program: %1</source>
+        <translation>No se puede asignar a la tarea su programa: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the task: %1</source>
+        <translation>No se puede leer la tarea: %1</translation>
+    </message>
+    <message>
+        <source>Cannot register the task: %1</source>
+        <translation>No se puede registrar la tarea: %1</translation>
+    </message>
+    <message>
+        <source>Cannot delete the task: %1</source>
+        <translation>No se puede eliminar la tarea: %1</translation>
+    </message>
+    <message>
+        <source>The Task Scheduler cannot be reached: %1</source>
+        <translation>No se puede acceder al Programador de tareas: %1</translation>
+    </message>
+    <message>
+        <source>systemctl was not found</source>
+        <translation>No se ha encontrado systemctl</translation>
+    </message>
+    <message>
+        <source>systemctl did not answer</source>
+        <translation>systemctl no ha respondido</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;</source>
+        <translation>No se puede crear la carpeta «%1»</translation>
+    </message>
+    <message>
+        <source>systemctl ended with code %1</source>
+        <translation>systemctl terminó con el código %1</translation>
+    </message>
+    <message>
+        <source>systemd&apos;s systemctl was not found, so there is no user manager to run it daily</source>
+        <translation>No se ha encontrado systemctl de systemd, así que no hay un gestor de usuario que ejecute la copia de seguridad cada día</translation>
+    </message>
+    <message>
+        <source>systemd cannot start a program whose path holds quotes, backslashes or control characters: %1</source>
+        <translation>systemd no puede iniciar un programa cuya ruta contiene comillas, barras invertidas o caracteres de control: %1</translation>
+    </message>
+    <message>
+        <source>Back up the %1 savegames</source>
+        <translation>Hacer una copia de seguridad de las partidas guardadas de %1</translation>
+    </message>
 </context>
 <context>
     <name>EditionProfile</name>
@@ -748,6 +841,10 @@ Códigos de salida: 0 hecho, 1 fallo (se indica el motivo, no se pierde nada), 2
         <source>Backup archives (*.zip)</source>
         <translation>Archivos ZIP de copia de seguridad (*.zip)</translation>
     </message>
+    <message>
+        <source>Unable to move the old archive %1 to the trash</source>
+        <translation>No se puede mover el archivo ZIP antiguo %1 a la papelera</translation>
+    </message>
 </context>
 <context>
     <name>TFormEcrMesProgress</name>
@@ -845,6 +942,42 @@ Códigos de salida: 0 hecho, 1 fallo (se indica el motivo, no se pierde nada), 2
     <message>
         <source>Please select the backup directory</source>
         <translation>Seleccione la carpeta de copias de seguridad</translation>
+    </message>
+    <message>
+        <source>Automatic backups</source>
+        <translation>Copias de seguridad automáticas</translation>
+    </message>
+    <message>
+        <source>Keep only the newest</source>
+        <translation>Conservar solo los</translation>
+    </message>
+    <message>
+        <source>Number of archives to keep</source>
+        <translation>Número de archivos ZIP que conservar</translation>
+    </message>
+    <message>
+        <source>archives</source>
+        <translation>archivos ZIP más recientes</translation>
+    </message>
+    <message>
+        <source>Back up every day</source>
+        <translation>Hacer una copia de seguridad cada día</translation>
+    </message>
+    <message>
+        <source>Once a day, when a savegame changed, a new archive in the backup folder; a day the computer was off is made up for later</source>
+        <translation>Una vez al día, si alguna partida guardada ha cambiado, un nuevo archivo ZIP en la carpeta de copias de seguridad; un día en que el equipo estuvo apagado se recupera más tarde</translation>
+    </message>
+    <message>
+        <source>Not available here: %1</source>
+        <translation>No disponible aquí: %1</translation>
+    </message>
+    <message>
+        <source>Unable to turn the daily backup on</source>
+        <translation>No se puede activar la copia de seguridad diaria</translation>
+    </message>
+    <message>
+        <source>Unable to turn the daily backup off</source>
+        <translation>No se puede desactivar la copia de seguridad diaria</translation>
     </message>
 </context>
 <context>

@@ -28,10 +28,6 @@
         <translation>ARCHIVE</translation>
     </message>
     <message>
-        <source>Run the command after &quot;--&quot; (a game), wait for it to end, then back up as --backup --keep; end with the command&apos;s exit code.</source>
-        <translation>Lancer la commande qui suit « -- » (un jeu), attendre sa fin, puis copier comme --backup --keep ; se terminer avec le code de sortie de la commande.</translation>
-    </message>
-    <message>
         <source>Use this save folder instead of the one the settings give.</source>
         <translation>Utiliser ce dossier de sauvegardes au lieu de celui des réglages.</translation>
     </message>
@@ -54,10 +50,6 @@
     <message>
         <source>With --backup: remove the archived savegames once the archive is written and read back, as the window does.</source>
         <translation>Avec --backup : supprimer les sauvegardes archivées une fois l&apos;archive écrite et relue, comme le fait la fenêtre.</translation>
-    </message>
-    <message>
-        <source>With --backup or --backup-after: after the backup, move this program&apos;s archives beyond the N newest in that folder to the trash.</source>
-        <translation>Avec --backup ou --backup-after : après la copie, mettre à la corbeille les archives de ce programme de ce dossier au-delà des N plus récentes.</translation>
     </message>
     <message>
         <source>N</source>
@@ -303,6 +295,26 @@ Codes de sortie : 0 terminé, 1 échec (la raison est indiquée, rien n&apos;est
         <source>See --help.</source>
         <translation>Voir --help.</translation>
     </message>
+    <message>
+        <source>With --backup: make no archive when the newest of this program&apos;s archives in that folder already holds every savegame as it is (--backup-after always does so).</source>
+        <translation>Avec --backup : ne créer aucune archive lorsque la plus récente des archives de ce programme dans ce dossier contient déjà chaque sauvegarde telle qu&apos;elle est (--backup-after le fait toujours).</translation>
+    </message>
+    <message>
+        <source>Run the command after &quot;--&quot; (a game), wait for it to end, then back up as --backup --keep --if-changed; end with the command&apos;s exit code.</source>
+        <translation>Lancer la commande qui suit « -- » (un jeu), attendre sa fin, puis copier comme --backup --keep --if-changed ; se terminer avec le code de sortie de la commande.</translation>
+    </message>
+    <message>
+        <source>With --backup or --backup-after: after the backup, move this program&apos;s archives beyond the N newest in that folder to the trash (without it, as &quot;Keep only the newest&quot; in Options says).</source>
+        <translation>Avec --backup ou --backup-after : après la copie, mettre à la corbeille les archives de ce programme de ce dossier au-delà des N plus récentes (sans elle, comme l&apos;indique « Ne garder que les … archives les plus récentes » dans les Options).</translation>
+    </message>
+    <message>
+        <source>--if-changed and --remove cannot be used together.</source>
+        <translation>--if-changed et --remove ne peuvent pas être utilisés ensemble.</translation>
+    </message>
+    <message>
+        <source>Nothing changed since %1; no new archive</source>
+        <translation>Rien n&apos;a changé depuis %1 ; pas de nouvelle archive</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -546,6 +558,87 @@ Codes de sortie : 0 terminé, 1 échec (la raison est indiquée, rien n&apos;est
         <source>Unable to create directory to store options %1</source>
         <translation>Impossible de créer le dossier des réglages %1</translation>
     </message>
+    <message>
+        <source>error</source>
+        <extracomment>Where Windows has no words for a failure; its code follows in brackets.</extracomment>
+        <translation>erreur</translation>
+    </message>
+    <message>
+        <source>Cannot use COM: %1</source>
+        <translation>Impossible d&apos;utiliser COM : %1</translation>
+    </message>
+    <message>
+        <source>Cannot start the Task Scheduler: %1</source>
+        <translation>Impossible de démarrer le Planificateur de tâches : %1</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the Task Scheduler: %1</source>
+        <translation>Impossible de se connecter au Planificateur de tâches : %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the Task Scheduler&apos;s root folder: %1</source>
+        <translation>Impossible d&apos;ouvrir le dossier racine du Planificateur de tâches : %1</translation>
+    </message>
+    <message>
+        <source>Cannot make a new task: %1</source>
+        <translation>Impossible de créer une nouvelle tâche : %1</translation>
+    </message>
+    <message>
+        <source>Cannot have the task start after a missed start: %1</source>
+        <translation>Impossible de faire démarrer la tâche après un démarrage manqué : %1</translation>
+    </message>
+    <message>
+        <source>Cannot give the task its daily start: %1</source>
+        <translation>Impossible de donner à la tâche son démarrage quotidien : %1</translation>
+    </message>
+    <message>
+        <source>Cannot give the task its program: %1</source>
+        <translation>Impossible de donner à la tâche son programme : %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the task: %1</source>
+        <translation>Impossible de lire la tâche : %1</translation>
+    </message>
+    <message>
+        <source>Cannot register the task: %1</source>
+        <translation>Impossible d&apos;enregistrer la tâche : %1</translation>
+    </message>
+    <message>
+        <source>Cannot delete the task: %1</source>
+        <translation>Impossible de supprimer la tâche : %1</translation>
+    </message>
+    <message>
+        <source>The Task Scheduler cannot be reached: %1</source>
+        <translation>Le Planificateur de tâches est inaccessible : %1</translation>
+    </message>
+    <message>
+        <source>systemctl was not found</source>
+        <translation>systemctl est introuvable</translation>
+    </message>
+    <message>
+        <source>systemctl did not answer</source>
+        <translation>systemctl n&apos;a pas répondu</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;</source>
+        <translation>Impossible de créer le dossier « %1 »</translation>
+    </message>
+    <message>
+        <source>systemctl ended with code %1</source>
+        <translation>systemctl s&apos;est terminé avec le code %1</translation>
+    </message>
+    <message>
+        <source>systemd&apos;s systemctl was not found, so there is no user manager to run it daily</source>
+        <translation>systemctl de systemd est introuvable : aucun gestionnaire utilisateur ne peut donc lancer la copie de secours chaque jour</translation>
+    </message>
+    <message>
+        <source>systemd cannot start a program whose path holds quotes, backslashes or control characters: %1</source>
+        <translation>systemd ne peut pas lancer un programme dont le chemin contient des guillemets, des barres obliques inverses ou des caractères de contrôle : %1</translation>
+    </message>
+    <message>
+        <source>Back up the %1 savegames</source>
+        <translation>Copier les sauvegardes de %1</translation>
+    </message>
 </context>
 <context>
     <name>EditionProfile</name>
@@ -748,6 +841,10 @@ Codes de sortie : 0 terminé, 1 échec (la raison est indiquée, rien n&apos;est
         <source>Backup archives (*.zip)</source>
         <translation>Archives de copie de secours (*.zip)</translation>
     </message>
+    <message>
+        <source>Unable to move the old archive %1 to the trash</source>
+        <translation>Impossible de mettre l&apos;ancienne archive %1 à la corbeille</translation>
+    </message>
 </context>
 <context>
     <name>TFormEcrMesProgress</name>
@@ -845,6 +942,42 @@ Codes de sortie : 0 terminé, 1 échec (la raison est indiquée, rien n&apos;est
     <message>
         <source>Please select the backup directory</source>
         <translation>Veuillez choisir le dossier des copies de secours</translation>
+    </message>
+    <message>
+        <source>Automatic backups</source>
+        <translation>Copies de secours automatiques</translation>
+    </message>
+    <message>
+        <source>Keep only the newest</source>
+        <translation>Ne garder que les</translation>
+    </message>
+    <message>
+        <source>Number of archives to keep</source>
+        <translation>Nombre d&apos;archives à garder</translation>
+    </message>
+    <message>
+        <source>archives</source>
+        <translation>archives les plus récentes</translation>
+    </message>
+    <message>
+        <source>Back up every day</source>
+        <translation>Faire une copie de secours chaque jour</translation>
+    </message>
+    <message>
+        <source>Once a day, when a savegame changed, a new archive in the backup folder; a day the computer was off is made up for later</source>
+        <translation>Une fois par jour, si une sauvegarde a changé, une nouvelle archive dans le dossier des copies de secours ; un jour où l&apos;ordinateur était éteint est rattrapé plus tard</translation>
+    </message>
+    <message>
+        <source>Not available here: %1</source>
+        <translation>Non disponible ici : %1</translation>
+    </message>
+    <message>
+        <source>Unable to turn the daily backup on</source>
+        <translation>Impossible d&apos;activer la copie de secours quotidienne</translation>
+    </message>
+    <message>
+        <source>Unable to turn the daily backup off</source>
+        <translation>Impossible de désactiver la copie de secours quotidienne</translation>
     </message>
 </context>
 <context>

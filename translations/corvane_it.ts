@@ -28,10 +28,6 @@
         <translation>ARCHIVIO</translation>
     </message>
     <message>
-        <source>Run the command after &quot;--&quot; (a game), wait for it to end, then back up as --backup --keep; end with the command&apos;s exit code.</source>
-        <translation>Esegue il comando dopo &quot;--&quot; (un gioco), ne attende la fine, poi esegue il backup come --backup --keep; termina con il codice di uscita del comando.</translation>
-    </message>
-    <message>
         <source>Use this save folder instead of the one the settings give.</source>
         <translation>Usa questa cartella dei salvataggi invece di quella indicata nelle impostazioni.</translation>
     </message>
@@ -54,10 +50,6 @@
     <message>
         <source>With --backup: remove the archived savegames once the archive is written and read back, as the window does.</source>
         <translation>Con --backup: rimuove i salvataggi archiviati una volta scritto e riletto l&apos;archivio, come fa la finestra.</translation>
-    </message>
-    <message>
-        <source>With --backup or --backup-after: after the backup, move this program&apos;s archives beyond the N newest in that folder to the trash.</source>
-        <translation>Con --backup o --backup-after: dopo il backup, sposta nel cestino gli archivi di questo programma in quella cartella oltre gli N più recenti.</translation>
     </message>
     <message>
         <source>N</source>
@@ -303,6 +295,26 @@ Codici di uscita: 0 fatto, 1 non riuscito (ne viene detto il motivo, nulla va pe
         <source>See --help.</source>
         <translation>Vedere --help.</translation>
     </message>
+    <message>
+        <source>With --backup: make no archive when the newest of this program&apos;s archives in that folder already holds every savegame as it is (--backup-after always does so).</source>
+        <translation>Con --backup: non crea alcun archivio quando il più recente degli archivi di questo programma in quella cartella contiene già ogni salvataggio così com&apos;è (--backup-after lo fa sempre).</translation>
+    </message>
+    <message>
+        <source>Run the command after &quot;--&quot; (a game), wait for it to end, then back up as --backup --keep --if-changed; end with the command&apos;s exit code.</source>
+        <translation>Esegue il comando dopo &quot;--&quot; (un gioco), ne attende la fine, poi esegue il backup come --backup --keep --if-changed; termina con il codice di uscita del comando.</translation>
+    </message>
+    <message>
+        <source>With --backup or --backup-after: after the backup, move this program&apos;s archives beyond the N newest in that folder to the trash (without it, as &quot;Keep only the newest&quot; in Options says).</source>
+        <translation>Con --backup o --backup-after: dopo il backup, sposta nel cestino gli archivi di questo programma in quella cartella oltre gli N più recenti (senza di essa, come indica &quot;Mantenere solo i … archivi più recenti&quot; in Opzioni).</translation>
+    </message>
+    <message>
+        <source>--if-changed and --remove cannot be used together.</source>
+        <translation>--if-changed e --remove non possono essere usati insieme.</translation>
+    </message>
+    <message>
+        <source>Nothing changed since %1; no new archive</source>
+        <translation>Nulla è cambiato da %1; nessun nuovo archivio</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -546,6 +558,87 @@ Codici di uscita: 0 fatto, 1 non riuscito (ne viene detto il motivo, nulla va pe
         <source>Unable to create directory to store options %1</source>
         <translation>Impossibile creare la cartella in cui salvare le opzioni %1</translation>
     </message>
+    <message>
+        <source>error</source>
+        <extracomment>Where Windows has no words for a failure; its code follows in brackets.</extracomment>
+        <translation>errore</translation>
+    </message>
+    <message>
+        <source>Cannot use COM: %1</source>
+        <translation>Impossibile usare COM: %1</translation>
+    </message>
+    <message>
+        <source>Cannot start the Task Scheduler: %1</source>
+        <translation>Impossibile avviare l&apos;Utilità di pianificazione: %1</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the Task Scheduler: %1</source>
+        <translation>Impossibile connettersi all&apos;Utilità di pianificazione: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the Task Scheduler&apos;s root folder: %1</source>
+        <translation>Impossibile aprire la cartella principale dell&apos;Utilità di pianificazione: %1</translation>
+    </message>
+    <message>
+        <source>Cannot make a new task: %1</source>
+        <translation>Impossibile creare una nuova attività: %1</translation>
+    </message>
+    <message>
+        <source>Cannot have the task start after a missed start: %1</source>
+        <translation>Impossibile far avviare l&apos;attività dopo un avvio mancato: %1</translation>
+    </message>
+    <message>
+        <source>Cannot give the task its daily start: %1</source>
+        <translation>Impossibile assegnare all&apos;attività l&apos;avvio giornaliero: %1</translation>
+    </message>
+    <message>
+        <source>Cannot give the task its program: %1</source>
+        <translation>Impossibile assegnare all&apos;attività il suo programma: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the task: %1</source>
+        <translation>Impossibile leggere l&apos;attività: %1</translation>
+    </message>
+    <message>
+        <source>Cannot register the task: %1</source>
+        <translation>Impossibile registrare l&apos;attività: %1</translation>
+    </message>
+    <message>
+        <source>Cannot delete the task: %1</source>
+        <translation>Impossibile eliminare l&apos;attività: %1</translation>
+    </message>
+    <message>
+        <source>The Task Scheduler cannot be reached: %1</source>
+        <translation>L&apos;Utilità di pianificazione non è raggiungibile: %1</translation>
+    </message>
+    <message>
+        <source>systemctl was not found</source>
+        <translation>systemctl non trovato</translation>
+    </message>
+    <message>
+        <source>systemctl did not answer</source>
+        <translation>systemctl non ha risposto</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;</source>
+        <translation>Impossibile creare la cartella &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>systemctl ended with code %1</source>
+        <translation>systemctl è terminato con il codice %1</translation>
+    </message>
+    <message>
+        <source>systemd&apos;s systemctl was not found, so there is no user manager to run it daily</source>
+        <translation>systemctl di systemd non trovato, quindi non c&apos;è un gestore utente che esegua il backup ogni giorno</translation>
+    </message>
+    <message>
+        <source>systemd cannot start a program whose path holds quotes, backslashes or control characters: %1</source>
+        <translation>systemd non può avviare un programma il cui percorso contiene virgolette, barre rovesciate o caratteri di controllo: %1</translation>
+    </message>
+    <message>
+        <source>Back up the %1 savegames</source>
+        <translation>Esegue il backup dei salvataggi di %1</translation>
+    </message>
 </context>
 <context>
     <name>EditionProfile</name>
@@ -748,6 +841,10 @@ Codici di uscita: 0 fatto, 1 non riuscito (ne viene detto il motivo, nulla va pe
         <source>Backup archives (*.zip)</source>
         <translation>Archivi di backup (*.zip)</translation>
     </message>
+    <message>
+        <source>Unable to move the old archive %1 to the trash</source>
+        <translation>Impossibile spostare il vecchio archivio %1 nel cestino</translation>
+    </message>
 </context>
 <context>
     <name>TFormEcrMesProgress</name>
@@ -845,6 +942,42 @@ Codici di uscita: 0 fatto, 1 non riuscito (ne viene detto il motivo, nulla va pe
     <message>
         <source>Please select the backup directory</source>
         <translation>Selezionare la cartella dei backup</translation>
+    </message>
+    <message>
+        <source>Automatic backups</source>
+        <translation>Backup automatici</translation>
+    </message>
+    <message>
+        <source>Keep only the newest</source>
+        <translation>Mantenere solo i</translation>
+    </message>
+    <message>
+        <source>Number of archives to keep</source>
+        <translation>Numero di archivi da mantenere</translation>
+    </message>
+    <message>
+        <source>archives</source>
+        <translation>archivi più recenti</translation>
+    </message>
+    <message>
+        <source>Back up every day</source>
+        <translation>Eseguire il backup ogni giorno</translation>
+    </message>
+    <message>
+        <source>Once a day, when a savegame changed, a new archive in the backup folder; a day the computer was off is made up for later</source>
+        <translation>Una volta al giorno, se un salvataggio è cambiato, un nuovo archivio nella cartella dei backup; un giorno in cui il computer era spento viene recuperato più tardi</translation>
+    </message>
+    <message>
+        <source>Not available here: %1</source>
+        <translation>Non disponibile qui: %1</translation>
+    </message>
+    <message>
+        <source>Unable to turn the daily backup on</source>
+        <translation>Impossibile attivare il backup giornaliero</translation>
+    </message>
+    <message>
+        <source>Unable to turn the daily backup off</source>
+        <translation>Impossibile disattivare il backup giornaliero</translation>
     </message>
 </context>
 <context>

@@ -28,10 +28,6 @@
         <translation>アーカイブ</translation>
     </message>
     <message>
-        <source>Run the command after &quot;--&quot; (a game), wait for it to end, then back up as --backup --keep; end with the command&apos;s exit code.</source>
-        <translation>「--」の後のコマンド（ゲーム）を実行して終了を待ち、--backup --keep と同じようにバックアップします。終了コードはコマンドのものになります。</translation>
-    </message>
-    <message>
         <source>Use this save folder instead of the one the settings give.</source>
         <translation>設定のセーブフォルダーの代わりにこのフォルダーを使います。</translation>
     </message>
@@ -54,10 +50,6 @@
     <message>
         <source>With --backup: remove the archived savegames once the archive is written and read back, as the window does.</source>
         <translation>--backup と共に使用: アーカイブを書き込んで読み戻した後、ウィンドウと同じようにアーカイブ済みのセーブデータを削除します。</translation>
-    </message>
-    <message>
-        <source>With --backup or --backup-after: after the backup, move this program&apos;s archives beyond the N newest in that folder to the trash.</source>
-        <translation>--backup または --backup-after と共に使用: バックアップ後、そのフォルダーにあるこのプログラムのアーカイブのうち新しい N 個以外をゴミ箱へ移動します。</translation>
     </message>
     <message>
         <source>N</source>
@@ -295,6 +287,26 @@ Exit codes: 0 done, 1 failed (the reason is said, nothing is lost), 2 bad argume
     <message>
         <source>See --help.</source>
         <translation>--help を参照してください。</translation>
+    </message>
+    <message>
+        <source>With --backup: make no archive when the newest of this program&apos;s archives in that folder already holds every savegame as it is (--backup-after always does so).</source>
+        <translation>--backup と共に使用: そのフォルダーにあるこのプログラムの最新のアーカイブに、すべてのセーブデータが現在の状態のまま含まれている場合は、アーカイブを作成しません（--backup-after は常にこの動作です）。</translation>
+    </message>
+    <message>
+        <source>Run the command after &quot;--&quot; (a game), wait for it to end, then back up as --backup --keep --if-changed; end with the command&apos;s exit code.</source>
+        <translation>「--」の後のコマンド（ゲーム）を実行して終了を待ち、--backup --keep --if-changed と同じようにバックアップします。終了コードはコマンドのものになります。</translation>
+    </message>
+    <message>
+        <source>With --backup or --backup-after: after the backup, move this program&apos;s archives beyond the N newest in that folder to the trash (without it, as &quot;Keep only the newest&quot; in Options says).</source>
+        <translation>--backup または --backup-after と共に使用: バックアップ後、そのフォルダーにあるこのプログラムのアーカイブのうち新しい N 個以外をゴミ箱へ移動します（指定しない場合は、オプションの「最新の … 個のアーカイブのみ保持する」に従います）。</translation>
+    </message>
+    <message>
+        <source>--if-changed and --remove cannot be used together.</source>
+        <translation>--if-changed と --remove は同時に使用できません。</translation>
+    </message>
+    <message>
+        <source>Nothing changed since %1; no new archive</source>
+        <translation>%1 以降、変更はありません。新しいアーカイブは作成しません</translation>
     </message>
 </context>
 <context>
@@ -539,6 +551,87 @@ Exit codes: 0 done, 1 failed (the reason is said, nothing is lost), 2 bad argume
         <source>Unable to create directory to store options %1</source>
         <translation>設定を保存するフォルダー %1 を作成できません</translation>
     </message>
+    <message>
+        <source>error</source>
+        <extracomment>Where Windows has no words for a failure; its code follows in brackets.</extracomment>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Cannot use COM: %1</source>
+        <translation>COM を使用できません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot start the Task Scheduler: %1</source>
+        <translation>タスク スケジューラを開始できません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the Task Scheduler: %1</source>
+        <translation>タスク スケジューラに接続できません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the Task Scheduler&apos;s root folder: %1</source>
+        <translation>タスク スケジューラのルート フォルダーを開けません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot make a new task: %1</source>
+        <translation>新しいタスクを作成できません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot have the task start after a missed start: %1</source>
+        <translation>開始時刻を逃したときにタスクを後から開始するよう設定できません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot give the task its daily start: %1</source>
+        <translation>タスクに毎日の開始を設定できません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot give the task its program: %1</source>
+        <translation>タスクにプログラムを設定できません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the task: %1</source>
+        <translation>タスクを読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot register the task: %1</source>
+        <translation>タスクを登録できません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot delete the task: %1</source>
+        <translation>タスクを削除できません: %1</translation>
+    </message>
+    <message>
+        <source>The Task Scheduler cannot be reached: %1</source>
+        <translation>タスク スケジューラにアクセスできません: %1</translation>
+    </message>
+    <message>
+        <source>systemctl was not found</source>
+        <translation>systemctl が見つかりません</translation>
+    </message>
+    <message>
+        <source>systemctl did not answer</source>
+        <translation>systemctl から応答がありません</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;</source>
+        <translation>フォルダー「%1」を作成できません</translation>
+    </message>
+    <message>
+        <source>systemctl ended with code %1</source>
+        <translation>systemctl がコード %1 で終了しました</translation>
+    </message>
+    <message>
+        <source>systemd&apos;s systemctl was not found, so there is no user manager to run it daily</source>
+        <translation>systemd の systemctl が見つからないため、毎日バックアップを実行するユーザー マネージャーがありません</translation>
+    </message>
+    <message>
+        <source>systemd cannot start a program whose path holds quotes, backslashes or control characters: %1</source>
+        <translation>パスに引用符、バックスラッシュ、制御文字のいずれかを含むプログラムを systemd は起動できません: %1</translation>
+    </message>
+    <message>
+        <source>Back up the %1 savegames</source>
+        <translation>%1 のセーブデータをバックアップします</translation>
+    </message>
 </context>
 <context>
     <name>EditionProfile</name>
@@ -740,6 +833,10 @@ Exit codes: 0 done, 1 failed (the reason is said, nothing is lost), 2 bad argume
         <source>Backup archives (*.zip)</source>
         <translation>バックアップアーカイブ (*.zip)</translation>
     </message>
+    <message>
+        <source>Unable to move the old archive %1 to the trash</source>
+        <translation>古いアーカイブ %1 をゴミ箱へ移動できません</translation>
+    </message>
 </context>
 <context>
     <name>TFormEcrMesProgress</name>
@@ -837,6 +934,42 @@ Exit codes: 0 done, 1 failed (the reason is said, nothing is lost), 2 bad argume
     <message>
         <source>Please select the backup directory</source>
         <translation>バックアップフォルダーを選択してください</translation>
+    </message>
+    <message>
+        <source>Automatic backups</source>
+        <translation>自動バックアップ</translation>
+    </message>
+    <message>
+        <source>Keep only the newest</source>
+        <translation>最新の</translation>
+    </message>
+    <message>
+        <source>Number of archives to keep</source>
+        <translation>保持するアーカイブの数</translation>
+    </message>
+    <message>
+        <source>archives</source>
+        <translation>個のアーカイブのみ保持する</translation>
+    </message>
+    <message>
+        <source>Back up every day</source>
+        <translation>毎日バックアップする</translation>
+    </message>
+    <message>
+        <source>Once a day, when a savegame changed, a new archive in the backup folder; a day the computer was off is made up for later</source>
+        <translation>1 日に 1 回、セーブデータが変更されていればバックアップフォルダーに新しいアーカイブを作成します。コンピューターの電源が切れていた日の分は後で実行します</translation>
+    </message>
+    <message>
+        <source>Not available here: %1</source>
+        <translation>ここでは使用できません: %1</translation>
+    </message>
+    <message>
+        <source>Unable to turn the daily backup on</source>
+        <translation>毎日のバックアップを有効にできません</translation>
+    </message>
+    <message>
+        <source>Unable to turn the daily backup off</source>
+        <translation>毎日のバックアップを無効にできません</translation>
     </message>
 </context>
 <context>

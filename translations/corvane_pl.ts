@@ -28,10 +28,6 @@
         <translation>ARCHIWUM</translation>
     </message>
     <message>
-        <source>Run the command after &quot;--&quot; (a game), wait for it to end, then back up as --backup --keep; end with the command&apos;s exit code.</source>
-        <translation>Uruchamia polecenie po „--” (grę), czeka na jego zakończenie, a potem tworzy kopię zapasową jak --backup --keep; kończy się kodem wyjścia polecenia.</translation>
-    </message>
-    <message>
         <source>Use this save folder instead of the one the settings give.</source>
         <translation>Używa tego folderu zapisów zamiast wskazanego w ustawieniach.</translation>
     </message>
@@ -54,10 +50,6 @@
     <message>
         <source>With --backup: remove the archived savegames once the archive is written and read back, as the window does.</source>
         <translation>Z --backup: usuwa zarchiwizowane zapisy gry po zapisaniu i ponownym odczytaniu archiwum, tak jak robi to okno.</translation>
-    </message>
-    <message>
-        <source>With --backup or --backup-after: after the backup, move this program&apos;s archives beyond the N newest in that folder to the trash.</source>
-        <translation>Z --backup lub --backup-after: po utworzeniu kopii przenosi do kosza archiwa tego programu w tym folderze poza N najnowszymi.</translation>
     </message>
     <message>
         <source>N</source>
@@ -310,6 +302,26 @@ Kody wyjścia: 0 wykonano, 1 niepowodzenie (podawana jest przyczyna, nic nie gin
         <source>See --help.</source>
         <translation>Zobacz --help.</translation>
     </message>
+    <message>
+        <source>With --backup: make no archive when the newest of this program&apos;s archives in that folder already holds every savegame as it is (--backup-after always does so).</source>
+        <translation>Z --backup: nie tworzy archiwum, gdy najnowsze z archiwów tego programu w tym folderze zawiera już każdy zapis gry w obecnej postaci (--backup-after robi tak zawsze).</translation>
+    </message>
+    <message>
+        <source>Run the command after &quot;--&quot; (a game), wait for it to end, then back up as --backup --keep --if-changed; end with the command&apos;s exit code.</source>
+        <translation>Uruchamia polecenie po „--” (grę), czeka na jego zakończenie, a potem tworzy kopię zapasową jak --backup --keep --if-changed; kończy się kodem wyjścia polecenia.</translation>
+    </message>
+    <message>
+        <source>With --backup or --backup-after: after the backup, move this program&apos;s archives beyond the N newest in that folder to the trash (without it, as &quot;Keep only the newest&quot; in Options says).</source>
+        <translation>Z --backup lub --backup-after: po utworzeniu kopii przenosi do kosza archiwa tego programu w tym folderze poza N najnowszymi (bez tej opcji tak, jak wskazuje „Zachowuj tylko najnowsze archiwa” w Opcjach).</translation>
+    </message>
+    <message>
+        <source>--if-changed and --remove cannot be used together.</source>
+        <translation>--if-changed i --remove nie mogą być używane razem.</translation>
+    </message>
+    <message>
+        <source>Nothing changed since %1; no new archive</source>
+        <translation>Nic się nie zmieniło od %1; nie utworzono nowego archiwum</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -553,6 +565,87 @@ Kody wyjścia: 0 wykonano, 1 niepowodzenie (podawana jest przyczyna, nic nie gin
         <source>Unable to create directory to store options %1</source>
         <translation>Nie można utworzyć folderu na ustawienia %1</translation>
     </message>
+    <message>
+        <source>error</source>
+        <extracomment>Where Windows has no words for a failure; its code follows in brackets.</extracomment>
+        <translation>błąd</translation>
+    </message>
+    <message>
+        <source>Cannot use COM: %1</source>
+        <translation>Nie można użyć COM: %1</translation>
+    </message>
+    <message>
+        <source>Cannot start the Task Scheduler: %1</source>
+        <translation>Nie można uruchomić Harmonogramu zadań: %1</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the Task Scheduler: %1</source>
+        <translation>Nie można połączyć się z Harmonogramem zadań: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the Task Scheduler&apos;s root folder: %1</source>
+        <translation>Nie można otworzyć folderu głównego Harmonogramu zadań: %1</translation>
+    </message>
+    <message>
+        <source>Cannot make a new task: %1</source>
+        <translation>Nie można utworzyć nowego zadania: %1</translation>
+    </message>
+    <message>
+        <source>Cannot have the task start after a missed start: %1</source>
+        <translation>Nie można ustawić, aby zadanie uruchamiało się po pominiętym uruchomieniu: %1</translation>
+    </message>
+    <message>
+        <source>Cannot give the task its daily start: %1</source>
+        <translation>Nie można ustawić codziennego uruchamiania zadania: %1</translation>
+    </message>
+    <message>
+        <source>Cannot give the task its program: %1</source>
+        <translation>Nie można przypisać zadaniu programu: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the task: %1</source>
+        <translation>Nie można odczytać zadania: %1</translation>
+    </message>
+    <message>
+        <source>Cannot register the task: %1</source>
+        <translation>Nie można zarejestrować zadania: %1</translation>
+    </message>
+    <message>
+        <source>Cannot delete the task: %1</source>
+        <translation>Nie można usunąć zadania: %1</translation>
+    </message>
+    <message>
+        <source>The Task Scheduler cannot be reached: %1</source>
+        <translation>Harmonogram zadań jest niedostępny: %1</translation>
+    </message>
+    <message>
+        <source>systemctl was not found</source>
+        <translation>Nie znaleziono systemctl</translation>
+    </message>
+    <message>
+        <source>systemctl did not answer</source>
+        <translation>systemctl nie odpowiedział</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;</source>
+        <translation>Nie można utworzyć folderu „%1”</translation>
+    </message>
+    <message>
+        <source>systemctl ended with code %1</source>
+        <translation>systemctl zakończył działanie z kodem %1</translation>
+    </message>
+    <message>
+        <source>systemd&apos;s systemctl was not found, so there is no user manager to run it daily</source>
+        <translation>Nie znaleziono systemctl z systemd, więc nie ma menedżera użytkownika, który codziennie tworzyłby kopię zapasową</translation>
+    </message>
+    <message>
+        <source>systemd cannot start a program whose path holds quotes, backslashes or control characters: %1</source>
+        <translation>systemd nie może uruchomić programu, którego ścieżka zawiera cudzysłowy, ukośniki odwrotne lub znaki sterujące: %1</translation>
+    </message>
+    <message>
+        <source>Back up the %1 savegames</source>
+        <translation>Tworzy kopię zapasową zapisów gry %1</translation>
+    </message>
 </context>
 <context>
     <name>EditionProfile</name>
@@ -756,6 +849,10 @@ Kody wyjścia: 0 wykonano, 1 niepowodzenie (podawana jest przyczyna, nic nie gin
         <source>Backup archives (*.zip)</source>
         <translation>Archiwa kopii zapasowych (*.zip)</translation>
     </message>
+    <message>
+        <source>Unable to move the old archive %1 to the trash</source>
+        <translation>Nie można przenieść starego archiwum %1 do kosza</translation>
+    </message>
 </context>
 <context>
     <name>TFormEcrMesProgress</name>
@@ -853,6 +950,42 @@ Kody wyjścia: 0 wykonano, 1 niepowodzenie (podawana jest przyczyna, nic nie gin
     <message>
         <source>Please select the backup directory</source>
         <translation>Wybierz folder kopii zapasowych</translation>
+    </message>
+    <message>
+        <source>Automatic backups</source>
+        <translation>Automatyczne kopie zapasowe</translation>
+    </message>
+    <message>
+        <source>Keep only the newest</source>
+        <translation>Zachowuj tylko najnowsze archiwa</translation>
+    </message>
+    <message>
+        <source>Number of archives to keep</source>
+        <translation>Liczba archiwów do zachowania</translation>
+    </message>
+    <message>
+        <source>archives</source>
+        <translation>szt.</translation>
+    </message>
+    <message>
+        <source>Back up every day</source>
+        <translation>Twórz kopię zapasową codziennie</translation>
+    </message>
+    <message>
+        <source>Once a day, when a savegame changed, a new archive in the backup folder; a day the computer was off is made up for later</source>
+        <translation>Raz dziennie, gdy zmienił się zapis gry, nowe archiwum w folderze kopii zapasowych; dzień, w którym komputer był wyłączony, zostanie nadrobiony później</translation>
+    </message>
+    <message>
+        <source>Not available here: %1</source>
+        <translation>Niedostępne tutaj: %1</translation>
+    </message>
+    <message>
+        <source>Unable to turn the daily backup on</source>
+        <translation>Nie można włączyć codziennej kopii zapasowej</translation>
+    </message>
+    <message>
+        <source>Unable to turn the daily backup off</source>
+        <translation>Nie można wyłączyć codziennej kopii zapasowej</translation>
     </message>
 </context>
 <context>

@@ -28,10 +28,6 @@
         <translation>ARQUIVO</translation>
     </message>
     <message>
-        <source>Run the command after &quot;--&quot; (a game), wait for it to end, then back up as --backup --keep; end with the command&apos;s exit code.</source>
-        <translation>Executa o comando após &quot;--&quot; (um jogo), espera que termine e então faz backup como --backup --keep; termina com o código de saída do comando.</translation>
-    </message>
-    <message>
         <source>Use this save folder instead of the one the settings give.</source>
         <translation>Usa esta pasta de jogos salvos em vez da indicada nas configurações.</translation>
     </message>
@@ -54,10 +50,6 @@
     <message>
         <source>With --backup: remove the archived savegames once the archive is written and read back, as the window does.</source>
         <translation>Com --backup: remove os jogos salvos arquivados depois que o arquivo ZIP for gravado e relido, como faz a janela.</translation>
-    </message>
-    <message>
-        <source>With --backup or --backup-after: after the backup, move this program&apos;s archives beyond the N newest in that folder to the trash.</source>
-        <translation>Com --backup ou --backup-after: após o backup, move para a lixeira os arquivos ZIP deste programa nessa pasta além dos N mais recentes.</translation>
     </message>
     <message>
         <source>N</source>
@@ -303,6 +295,26 @@ Códigos de saída: 0 concluído, 1 falha (o motivo é informado, nada é perdid
         <source>See --help.</source>
         <translation>Veja --help.</translation>
     </message>
+    <message>
+        <source>With --backup: make no archive when the newest of this program&apos;s archives in that folder already holds every savegame as it is (--backup-after always does so).</source>
+        <translation>Com --backup: não cria arquivo ZIP quando o mais recente dos arquivos ZIP deste programa nessa pasta já contém todos os jogos salvos como estão (--backup-after sempre faz isso).</translation>
+    </message>
+    <message>
+        <source>Run the command after &quot;--&quot; (a game), wait for it to end, then back up as --backup --keep --if-changed; end with the command&apos;s exit code.</source>
+        <translation>Executa o comando após &quot;--&quot; (um jogo), espera que termine e então faz backup como --backup --keep --if-changed; termina com o código de saída do comando.</translation>
+    </message>
+    <message>
+        <source>With --backup or --backup-after: after the backup, move this program&apos;s archives beyond the N newest in that folder to the trash (without it, as &quot;Keep only the newest&quot; in Options says).</source>
+        <translation>Com --backup ou --backup-after: após o backup, move para a lixeira os arquivos ZIP deste programa nessa pasta além dos N mais recentes (sem ela, conforme &quot;Manter apenas os … arquivos ZIP mais recentes&quot; em Opções).</translation>
+    </message>
+    <message>
+        <source>--if-changed and --remove cannot be used together.</source>
+        <translation>--if-changed e --remove não podem ser usados juntos.</translation>
+    </message>
+    <message>
+        <source>Nothing changed since %1; no new archive</source>
+        <translation>Nada mudou desde %1; nenhum arquivo ZIP novo</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -546,6 +558,87 @@ Códigos de saída: 0 concluído, 1 falha (o motivo é informado, nada é perdid
         <source>Unable to create directory to store options %1</source>
         <translation>Não é possível criar a pasta para guardar as opções %1</translation>
     </message>
+    <message>
+        <source>error</source>
+        <extracomment>Where Windows has no words for a failure; its code follows in brackets.</extracomment>
+        <translation>erro</translation>
+    </message>
+    <message>
+        <source>Cannot use COM: %1</source>
+        <translation>Não é possível usar o COM: %1</translation>
+    </message>
+    <message>
+        <source>Cannot start the Task Scheduler: %1</source>
+        <translation>Não é possível iniciar o Agendador de Tarefas: %1</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the Task Scheduler: %1</source>
+        <translation>Não é possível conectar ao Agendador de Tarefas: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the Task Scheduler&apos;s root folder: %1</source>
+        <translation>Não é possível abrir a pasta raiz do Agendador de Tarefas: %1</translation>
+    </message>
+    <message>
+        <source>Cannot make a new task: %1</source>
+        <translation>Não é possível criar uma nova tarefa: %1</translation>
+    </message>
+    <message>
+        <source>Cannot have the task start after a missed start: %1</source>
+        <translation>Não é possível fazer a tarefa iniciar após uma inicialização perdida: %1</translation>
+    </message>
+    <message>
+        <source>Cannot give the task its daily start: %1</source>
+        <translation>Não é possível definir a inicialização diária da tarefa: %1</translation>
+    </message>
+    <message>
+        <source>Cannot give the task its program: %1</source>
+        <translation>Não é possível definir o programa da tarefa: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the task: %1</source>
+        <translation>Não é possível ler a tarefa: %1</translation>
+    </message>
+    <message>
+        <source>Cannot register the task: %1</source>
+        <translation>Não é possível registrar a tarefa: %1</translation>
+    </message>
+    <message>
+        <source>Cannot delete the task: %1</source>
+        <translation>Não é possível excluir a tarefa: %1</translation>
+    </message>
+    <message>
+        <source>The Task Scheduler cannot be reached: %1</source>
+        <translation>O Agendador de Tarefas não está acessível: %1</translation>
+    </message>
+    <message>
+        <source>systemctl was not found</source>
+        <translation>systemctl não foi encontrado</translation>
+    </message>
+    <message>
+        <source>systemctl did not answer</source>
+        <translation>systemctl não respondeu</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;</source>
+        <translation>Não é possível criar a pasta &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>systemctl ended with code %1</source>
+        <translation>systemctl terminou com o código %1</translation>
+    </message>
+    <message>
+        <source>systemd&apos;s systemctl was not found, so there is no user manager to run it daily</source>
+        <translation>O systemctl do systemd não foi encontrado, então não há um gerenciador de usuário para fazer o backup todos os dias</translation>
+    </message>
+    <message>
+        <source>systemd cannot start a program whose path holds quotes, backslashes or control characters: %1</source>
+        <translation>O systemd não pode iniciar um programa cujo caminho contém aspas, barras invertidas ou caracteres de controle: %1</translation>
+    </message>
+    <message>
+        <source>Back up the %1 savegames</source>
+        <translation>Faz backup dos jogos salvos de %1</translation>
+    </message>
 </context>
 <context>
     <name>EditionProfile</name>
@@ -748,6 +841,10 @@ Códigos de saída: 0 concluído, 1 falha (o motivo é informado, nada é perdid
         <source>Backup archives (*.zip)</source>
         <translation>Arquivos ZIP de backup (*.zip)</translation>
     </message>
+    <message>
+        <source>Unable to move the old archive %1 to the trash</source>
+        <translation>Não é possível mover o arquivo ZIP antigo %1 para a lixeira</translation>
+    </message>
 </context>
 <context>
     <name>TFormEcrMesProgress</name>
@@ -845,6 +942,42 @@ Códigos de saída: 0 concluído, 1 falha (o motivo é informado, nada é perdid
     <message>
         <source>Please select the backup directory</source>
         <translation>Selecione a pasta de backups</translation>
+    </message>
+    <message>
+        <source>Automatic backups</source>
+        <translation>Backups automáticos</translation>
+    </message>
+    <message>
+        <source>Keep only the newest</source>
+        <translation>Manter apenas os</translation>
+    </message>
+    <message>
+        <source>Number of archives to keep</source>
+        <translation>Número de arquivos ZIP a manter</translation>
+    </message>
+    <message>
+        <source>archives</source>
+        <translation>arquivos ZIP mais recentes</translation>
+    </message>
+    <message>
+        <source>Back up every day</source>
+        <translation>Fazer backup todos os dias</translation>
+    </message>
+    <message>
+        <source>Once a day, when a savegame changed, a new archive in the backup folder; a day the computer was off is made up for later</source>
+        <translation>Uma vez por dia, quando um jogo salvo mudou, um novo arquivo ZIP na pasta de backups; um dia em que o computador estava desligado é compensado depois</translation>
+    </message>
+    <message>
+        <source>Not available here: %1</source>
+        <translation>Não disponível aqui: %1</translation>
+    </message>
+    <message>
+        <source>Unable to turn the daily backup on</source>
+        <translation>Não é possível ativar o backup diário</translation>
+    </message>
+    <message>
+        <source>Unable to turn the daily backup off</source>
+        <translation>Não é possível desativar o backup diário</translation>
     </message>
 </context>
 <context>

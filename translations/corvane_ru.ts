@@ -28,10 +28,6 @@
         <translation>АРХИВ</translation>
     </message>
     <message>
-        <source>Run the command after &quot;--&quot; (a game), wait for it to end, then back up as --backup --keep; end with the command&apos;s exit code.</source>
-        <translation>Запустить команду после «--» (игру), дождаться её завершения, затем создать резервную копию как --backup --keep; завершиться с кодом выхода команды.</translation>
-    </message>
-    <message>
         <source>Use this save folder instead of the one the settings give.</source>
         <translation>Использовать эту папку сохранений вместо указанной в настройках.</translation>
     </message>
@@ -54,10 +50,6 @@
     <message>
         <source>With --backup: remove the archived savegames once the archive is written and read back, as the window does.</source>
         <translation>С --backup: удалить заархивированные сохранения, когда архив записан и прочитан заново, как это делает окно.</translation>
-    </message>
-    <message>
-        <source>With --backup or --backup-after: after the backup, move this program&apos;s archives beyond the N newest in that folder to the trash.</source>
-        <translation>С --backup или --backup-after: после резервного копирования переместить в корзину архивы этой программы в той папке, кроме N самых новых.</translation>
     </message>
     <message>
         <source>N</source>
@@ -310,6 +302,26 @@ Exit codes: 0 done, 1 failed (the reason is said, nothing is lost), 2 bad argume
         <source>See --help.</source>
         <translation>См. --help.</translation>
     </message>
+    <message>
+        <source>With --backup: make no archive when the newest of this program&apos;s archives in that folder already holds every savegame as it is (--backup-after always does so).</source>
+        <translation>С --backup: не создавать архив, если самый новый из архивов этой программы в той папке уже содержит каждое сохранение в нынешнем виде (--backup-after всегда поступает так).</translation>
+    </message>
+    <message>
+        <source>Run the command after &quot;--&quot; (a game), wait for it to end, then back up as --backup --keep --if-changed; end with the command&apos;s exit code.</source>
+        <translation>Запустить команду после «--» (игру), дождаться её завершения, затем создать резервную копию как --backup --keep --if-changed; завершиться с кодом выхода команды.</translation>
+    </message>
+    <message>
+        <source>With --backup or --backup-after: after the backup, move this program&apos;s archives beyond the N newest in that folder to the trash (without it, as &quot;Keep only the newest&quot; in Options says).</source>
+        <translation>С --backup или --backup-after: после резервного копирования переместить в корзину архивы этой программы в той папке, кроме N самых новых (без этого параметра — как указано в «Хранить только последние архивы» в окне «Параметры»).</translation>
+    </message>
+    <message>
+        <source>--if-changed and --remove cannot be used together.</source>
+        <translation>--if-changed и --remove нельзя использовать вместе.</translation>
+    </message>
+    <message>
+        <source>Nothing changed since %1; no new archive</source>
+        <translation>По сравнению с %1 ничего не изменилось; новый архив не создан</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -553,6 +565,87 @@ Exit codes: 0 done, 1 failed (the reason is said, nothing is lost), 2 bad argume
         <source>Unable to create directory to store options %1</source>
         <translation>Не удаётся создать папку для хранения настроек %1</translation>
     </message>
+    <message>
+        <source>error</source>
+        <extracomment>Where Windows has no words for a failure; its code follows in brackets.</extracomment>
+        <translation>ошибка</translation>
+    </message>
+    <message>
+        <source>Cannot use COM: %1</source>
+        <translation>Не удаётся использовать COM: %1</translation>
+    </message>
+    <message>
+        <source>Cannot start the Task Scheduler: %1</source>
+        <translation>Не удаётся запустить Планировщик заданий: %1</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the Task Scheduler: %1</source>
+        <translation>Не удаётся подключиться к Планировщику заданий: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the Task Scheduler&apos;s root folder: %1</source>
+        <translation>Не удаётся открыть корневую папку Планировщика заданий: %1</translation>
+    </message>
+    <message>
+        <source>Cannot make a new task: %1</source>
+        <translation>Не удаётся создать новое задание: %1</translation>
+    </message>
+    <message>
+        <source>Cannot have the task start after a missed start: %1</source>
+        <translation>Не удаётся настроить запуск задания после пропущенного запуска: %1</translation>
+    </message>
+    <message>
+        <source>Cannot give the task its daily start: %1</source>
+        <translation>Не удаётся задать ежедневный запуск задания: %1</translation>
+    </message>
+    <message>
+        <source>Cannot give the task its program: %1</source>
+        <translation>Не удаётся задать программу задания: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the task: %1</source>
+        <translation>Не удаётся прочитать задание: %1</translation>
+    </message>
+    <message>
+        <source>Cannot register the task: %1</source>
+        <translation>Не удаётся зарегистрировать задание: %1</translation>
+    </message>
+    <message>
+        <source>Cannot delete the task: %1</source>
+        <translation>Не удаётся удалить задание: %1</translation>
+    </message>
+    <message>
+        <source>The Task Scheduler cannot be reached: %1</source>
+        <translation>Планировщик заданий недоступен: %1</translation>
+    </message>
+    <message>
+        <source>systemctl was not found</source>
+        <translation>systemctl не найден</translation>
+    </message>
+    <message>
+        <source>systemctl did not answer</source>
+        <translation>systemctl не ответил</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;</source>
+        <translation>Не удаётся создать папку «%1»</translation>
+    </message>
+    <message>
+        <source>systemctl ended with code %1</source>
+        <translation>systemctl завершился с кодом %1</translation>
+    </message>
+    <message>
+        <source>systemd&apos;s systemctl was not found, so there is no user manager to run it daily</source>
+        <translation>systemctl из systemd не найден, поэтому нет пользовательского менеджера, который ежедневно создавал бы резервную копию</translation>
+    </message>
+    <message>
+        <source>systemd cannot start a program whose path holds quotes, backslashes or control characters: %1</source>
+        <translation>systemd не может запустить программу, путь к которой содержит кавычки, обратные косые черты или управляющие символы: %1</translation>
+    </message>
+    <message>
+        <source>Back up the %1 savegames</source>
+        <translation>Создание резервной копии сохранений %1</translation>
+    </message>
 </context>
 <context>
     <name>EditionProfile</name>
@@ -756,6 +849,10 @@ Exit codes: 0 done, 1 failed (the reason is said, nothing is lost), 2 bad argume
         <source>Backup archives (*.zip)</source>
         <translation>Архивы резервных копий (*.zip)</translation>
     </message>
+    <message>
+        <source>Unable to move the old archive %1 to the trash</source>
+        <translation>Не удаётся переместить старый архив %1 в корзину</translation>
+    </message>
 </context>
 <context>
     <name>TFormEcrMesProgress</name>
@@ -853,6 +950,42 @@ Exit codes: 0 done, 1 failed (the reason is said, nothing is lost), 2 bad argume
     <message>
         <source>Please select the backup directory</source>
         <translation>Выберите папку резервных копий</translation>
+    </message>
+    <message>
+        <source>Automatic backups</source>
+        <translation>Автоматическое резервное копирование</translation>
+    </message>
+    <message>
+        <source>Keep only the newest</source>
+        <translation>Хранить только последние архивы</translation>
+    </message>
+    <message>
+        <source>Number of archives to keep</source>
+        <translation>Количество хранимых архивов</translation>
+    </message>
+    <message>
+        <source>archives</source>
+        <translation>шт.</translation>
+    </message>
+    <message>
+        <source>Back up every day</source>
+        <translation>Создавать резервную копию каждый день</translation>
+    </message>
+    <message>
+        <source>Once a day, when a savegame changed, a new archive in the backup folder; a day the computer was off is made up for later</source>
+        <translation>Раз в день, если какое-либо сохранение изменилось, — новый архив в папке резервных копий; день, пропущенный из-за выключенного компьютера, навёрстывается позже</translation>
+    </message>
+    <message>
+        <source>Not available here: %1</source>
+        <translation>Здесь недоступно: %1</translation>
+    </message>
+    <message>
+        <source>Unable to turn the daily backup on</source>
+        <translation>Не удаётся включить ежедневное резервное копирование</translation>
+    </message>
+    <message>
+        <source>Unable to turn the daily backup off</source>
+        <translation>Не удаётся отключить ежедневное резервное копирование</translation>
     </message>
 </context>
 <context>

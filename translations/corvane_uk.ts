@@ -28,10 +28,6 @@
         <translation>АРХІВ</translation>
     </message>
     <message>
-        <source>Run the command after &quot;--&quot; (a game), wait for it to end, then back up as --backup --keep; end with the command&apos;s exit code.</source>
-        <translation>Запустити команду після «--» (гру), дочекатися її завершення, потім створити резервну копію як --backup --keep; завершитися з кодом виходу команди.</translation>
-    </message>
-    <message>
         <source>Use this save folder instead of the one the settings give.</source>
         <translation>Використовувати цю теку збережень замість указаної в налаштуваннях.</translation>
     </message>
@@ -54,10 +50,6 @@
     <message>
         <source>With --backup: remove the archived savegames once the archive is written and read back, as the window does.</source>
         <translation>З --backup: вилучити заархівовані збереження, щойно архів записано й перечитано, як це робить вікно.</translation>
-    </message>
-    <message>
-        <source>With --backup or --backup-after: after the backup, move this program&apos;s archives beyond the N newest in that folder to the trash.</source>
-        <translation>З --backup або --backup-after: після резервного копіювання перемістити до смітника архіви цієї програми в тій теці, крім N найновіших.</translation>
     </message>
     <message>
         <source>N</source>
@@ -310,6 +302,26 @@ Exit codes: 0 done, 1 failed (the reason is said, nothing is lost), 2 bad argume
         <source>See --help.</source>
         <translation>Див. --help.</translation>
     </message>
+    <message>
+        <source>With --backup: make no archive when the newest of this program&apos;s archives in that folder already holds every savegame as it is (--backup-after always does so).</source>
+        <translation>З --backup: не створювати архів, якщо найновіший з архівів цієї програми в тій теці вже містить кожне збереження в теперішньому вигляді (--backup-after завжди робить так).</translation>
+    </message>
+    <message>
+        <source>Run the command after &quot;--&quot; (a game), wait for it to end, then back up as --backup --keep --if-changed; end with the command&apos;s exit code.</source>
+        <translation>Запустити команду після «--» (гру), дочекатися її завершення, потім створити резервну копію як --backup --keep --if-changed; завершитися з кодом виходу команди.</translation>
+    </message>
+    <message>
+        <source>With --backup or --backup-after: after the backup, move this program&apos;s archives beyond the N newest in that folder to the trash (without it, as &quot;Keep only the newest&quot; in Options says).</source>
+        <translation>З --backup або --backup-after: після резервного копіювання перемістити до смітника архіви цієї програми в тій теці, крім N найновіших (без цього параметра — як указано в «Зберігати лише найновіші архіви» у вікні «Параметри»).</translation>
+    </message>
+    <message>
+        <source>--if-changed and --remove cannot be used together.</source>
+        <translation>--if-changed і --remove не можна використовувати разом.</translation>
+    </message>
+    <message>
+        <source>Nothing changed since %1; no new archive</source>
+        <translation>Порівняно з %1 нічого не змінилося; новий архів не створено</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -553,6 +565,87 @@ Exit codes: 0 done, 1 failed (the reason is said, nothing is lost), 2 bad argume
         <source>Unable to create directory to store options %1</source>
         <translation>Не вдається створити теку для зберігання налаштувань %1</translation>
     </message>
+    <message>
+        <source>error</source>
+        <extracomment>Where Windows has no words for a failure; its code follows in brackets.</extracomment>
+        <translation>помилка</translation>
+    </message>
+    <message>
+        <source>Cannot use COM: %1</source>
+        <translation>Не вдається використати COM: %1</translation>
+    </message>
+    <message>
+        <source>Cannot start the Task Scheduler: %1</source>
+        <translation>Не вдається запустити Планувальник завдань: %1</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the Task Scheduler: %1</source>
+        <translation>Не вдається під&apos;єднатися до Планувальника завдань: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the Task Scheduler&apos;s root folder: %1</source>
+        <translation>Не вдається відкрити кореневу теку Планувальника завдань: %1</translation>
+    </message>
+    <message>
+        <source>Cannot make a new task: %1</source>
+        <translation>Не вдається створити нове завдання: %1</translation>
+    </message>
+    <message>
+        <source>Cannot have the task start after a missed start: %1</source>
+        <translation>Не вдається налаштувати запуск завдання після пропущеного запуску: %1</translation>
+    </message>
+    <message>
+        <source>Cannot give the task its daily start: %1</source>
+        <translation>Не вдається задати щоденний запуск завдання: %1</translation>
+    </message>
+    <message>
+        <source>Cannot give the task its program: %1</source>
+        <translation>Не вдається задати програму завдання: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the task: %1</source>
+        <translation>Не вдається прочитати завдання: %1</translation>
+    </message>
+    <message>
+        <source>Cannot register the task: %1</source>
+        <translation>Не вдається зареєструвати завдання: %1</translation>
+    </message>
+    <message>
+        <source>Cannot delete the task: %1</source>
+        <translation>Не вдається видалити завдання: %1</translation>
+    </message>
+    <message>
+        <source>The Task Scheduler cannot be reached: %1</source>
+        <translation>Планувальник завдань недоступний: %1</translation>
+    </message>
+    <message>
+        <source>systemctl was not found</source>
+        <translation>systemctl не знайдено</translation>
+    </message>
+    <message>
+        <source>systemctl did not answer</source>
+        <translation>systemctl не відповів</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;</source>
+        <translation>Не вдається створити теку «%1»</translation>
+    </message>
+    <message>
+        <source>systemctl ended with code %1</source>
+        <translation>systemctl завершився з кодом %1</translation>
+    </message>
+    <message>
+        <source>systemd&apos;s systemctl was not found, so there is no user manager to run it daily</source>
+        <translation>systemctl із systemd не знайдено, тож немає менеджера користувача, який щодня створював би резервну копію</translation>
+    </message>
+    <message>
+        <source>systemd cannot start a program whose path holds quotes, backslashes or control characters: %1</source>
+        <translation>systemd не може запустити програму, шлях до якої містить лапки, зворотні скісні риски або керівні символи: %1</translation>
+    </message>
+    <message>
+        <source>Back up the %1 savegames</source>
+        <translation>Створення резервної копії збережень %1</translation>
+    </message>
 </context>
 <context>
     <name>EditionProfile</name>
@@ -756,6 +849,10 @@ Exit codes: 0 done, 1 failed (the reason is said, nothing is lost), 2 bad argume
         <source>Backup archives (*.zip)</source>
         <translation>Архіви резервних копій (*.zip)</translation>
     </message>
+    <message>
+        <source>Unable to move the old archive %1 to the trash</source>
+        <translation>Не вдається перемістити старий архів %1 до смітника</translation>
+    </message>
 </context>
 <context>
     <name>TFormEcrMesProgress</name>
@@ -853,6 +950,42 @@ Exit codes: 0 done, 1 failed (the reason is said, nothing is lost), 2 bad argume
     <message>
         <source>Please select the backup directory</source>
         <translation>Виберіть теку резервних копій</translation>
+    </message>
+    <message>
+        <source>Automatic backups</source>
+        <translation>Автоматичне резервне копіювання</translation>
+    </message>
+    <message>
+        <source>Keep only the newest</source>
+        <translation>Зберігати лише найновіші архіви</translation>
+    </message>
+    <message>
+        <source>Number of archives to keep</source>
+        <translation>Кількість архівів, які слід зберігати</translation>
+    </message>
+    <message>
+        <source>archives</source>
+        <translation>шт.</translation>
+    </message>
+    <message>
+        <source>Back up every day</source>
+        <translation>Створювати резервну копію щодня</translation>
+    </message>
+    <message>
+        <source>Once a day, when a savegame changed, a new archive in the backup folder; a day the computer was off is made up for later</source>
+        <translation>Раз на день, якщо якесь збереження змінилося, — новий архів у теці резервних копій; день, пропущений через вимкнений комп&apos;ютер, надолужується пізніше</translation>
+    </message>
+    <message>
+        <source>Not available here: %1</source>
+        <translation>Тут недоступно: %1</translation>
+    </message>
+    <message>
+        <source>Unable to turn the daily backup on</source>
+        <translation>Не вдається увімкнути щоденне резервне копіювання</translation>
+    </message>
+    <message>
+        <source>Unable to turn the daily backup off</source>
+        <translation>Не вдається вимкнути щоденне резервне копіювання</translation>
     </message>
 </context>
 <context>

@@ -28,10 +28,6 @@
         <translation>压缩包</translation>
     </message>
     <message>
-        <source>Run the command after &quot;--&quot; (a game), wait for it to end, then back up as --backup --keep; end with the command&apos;s exit code.</source>
-        <translation>运行“--”之后的命令（游戏），等待其结束，然后按 --backup --keep 进行备份；以该命令的退出码结束。</translation>
-    </message>
-    <message>
         <source>Use this save folder instead of the one the settings give.</source>
         <translation>使用此存档文件夹，而不是设置中指定的文件夹。</translation>
     </message>
@@ -54,10 +50,6 @@
     <message>
         <source>With --backup: remove the archived savegames once the archive is written and read back, as the window does.</source>
         <translation>与 --backup 一起使用：压缩包写入并回读校验后，删除已归档的存档，与窗口中的做法相同。</translation>
-    </message>
-    <message>
-        <source>With --backup or --backup-after: after the backup, move this program&apos;s archives beyond the N newest in that folder to the trash.</source>
-        <translation>与 --backup 或 --backup-after 一起使用：备份完成后，将该文件夹中本程序除最新 N 个以外的压缩包移到回收站。</translation>
     </message>
     <message>
         <source>N</source>
@@ -295,6 +287,26 @@ Exit codes: 0 done, 1 failed (the reason is said, nothing is lost), 2 bad argume
     <message>
         <source>See --help.</source>
         <translation>请参阅 --help。</translation>
+    </message>
+    <message>
+        <source>With --backup: make no archive when the newest of this program&apos;s archives in that folder already holds every savegame as it is (--backup-after always does so).</source>
+        <translation>与 --backup 一起使用：如果该文件夹中本程序最新的压缩包已包含每个存档的当前状态，则不创建压缩包（--backup-after 始终如此）。</translation>
+    </message>
+    <message>
+        <source>Run the command after &quot;--&quot; (a game), wait for it to end, then back up as --backup --keep --if-changed; end with the command&apos;s exit code.</source>
+        <translation>运行“--”之后的命令（游戏），等待其结束，然后按 --backup --keep --if-changed 进行备份；以该命令的退出码结束。</translation>
+    </message>
+    <message>
+        <source>With --backup or --backup-after: after the backup, move this program&apos;s archives beyond the N newest in that folder to the trash (without it, as &quot;Keep only the newest&quot; in Options says).</source>
+        <translation>与 --backup 或 --backup-after 一起使用：备份完成后，将该文件夹中本程序除最新 N 个以外的压缩包移到回收站（未指定时，按“选项”中“仅保留最新的 … 个压缩包”的设置）。</translation>
+    </message>
+    <message>
+        <source>--if-changed and --remove cannot be used together.</source>
+        <translation>--if-changed 和 --remove 不能同时使用。</translation>
+    </message>
+    <message>
+        <source>Nothing changed since %1; no new archive</source>
+        <translation>自 %1 以来没有任何变化；不创建新压缩包</translation>
     </message>
 </context>
 <context>
@@ -539,6 +551,87 @@ Exit codes: 0 done, 1 failed (the reason is said, nothing is lost), 2 bad argume
         <source>Unable to create directory to store options %1</source>
         <translation>无法创建用于保存选项的文件夹 %1</translation>
     </message>
+    <message>
+        <source>error</source>
+        <extracomment>Where Windows has no words for a failure; its code follows in brackets.</extracomment>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Cannot use COM: %1</source>
+        <translation>无法使用 COM：%1</translation>
+    </message>
+    <message>
+        <source>Cannot start the Task Scheduler: %1</source>
+        <translation>无法启动任务计划程序：%1</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the Task Scheduler: %1</source>
+        <translation>无法连接到任务计划程序：%1</translation>
+    </message>
+    <message>
+        <source>Cannot open the Task Scheduler&apos;s root folder: %1</source>
+        <translation>无法打开任务计划程序的根文件夹：%1</translation>
+    </message>
+    <message>
+        <source>Cannot make a new task: %1</source>
+        <translation>无法新建任务：%1</translation>
+    </message>
+    <message>
+        <source>Cannot have the task start after a missed start: %1</source>
+        <translation>无法让任务在错过启动后补运行：%1</translation>
+    </message>
+    <message>
+        <source>Cannot give the task its daily start: %1</source>
+        <translation>无法为任务设置每日启动：%1</translation>
+    </message>
+    <message>
+        <source>Cannot give the task its program: %1</source>
+        <translation>无法为任务设置程序：%1</translation>
+    </message>
+    <message>
+        <source>Cannot read the task: %1</source>
+        <translation>无法读取任务：%1</translation>
+    </message>
+    <message>
+        <source>Cannot register the task: %1</source>
+        <translation>无法注册任务：%1</translation>
+    </message>
+    <message>
+        <source>Cannot delete the task: %1</source>
+        <translation>无法删除任务：%1</translation>
+    </message>
+    <message>
+        <source>The Task Scheduler cannot be reached: %1</source>
+        <translation>无法访问任务计划程序：%1</translation>
+    </message>
+    <message>
+        <source>systemctl was not found</source>
+        <translation>找不到 systemctl</translation>
+    </message>
+    <message>
+        <source>systemctl did not answer</source>
+        <translation>systemctl 没有响应</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;</source>
+        <translation>无法创建文件夹“%1”</translation>
+    </message>
+    <message>
+        <source>systemctl ended with code %1</source>
+        <translation>systemctl 以代码 %1 结束</translation>
+    </message>
+    <message>
+        <source>systemd&apos;s systemctl was not found, so there is no user manager to run it daily</source>
+        <translation>找不到 systemd 的 systemctl，因此没有用户管理器来每天运行备份</translation>
+    </message>
+    <message>
+        <source>systemd cannot start a program whose path holds quotes, backslashes or control characters: %1</source>
+        <translation>systemd 无法启动路径中含有引号、反斜杠或控制字符的程序：%1</translation>
+    </message>
+    <message>
+        <source>Back up the %1 savegames</source>
+        <translation>备份 %1 的存档</translation>
+    </message>
 </context>
 <context>
     <name>EditionProfile</name>
@@ -740,6 +833,10 @@ Exit codes: 0 done, 1 failed (the reason is said, nothing is lost), 2 bad argume
         <source>Backup archives (*.zip)</source>
         <translation>备份压缩包 (*.zip)</translation>
     </message>
+    <message>
+        <source>Unable to move the old archive %1 to the trash</source>
+        <translation>无法将旧压缩包 %1 移到回收站</translation>
+    </message>
 </context>
 <context>
     <name>TFormEcrMesProgress</name>
@@ -837,6 +934,42 @@ Exit codes: 0 done, 1 failed (the reason is said, nothing is lost), 2 bad argume
     <message>
         <source>Please select the backup directory</source>
         <translation>请选择备份文件夹</translation>
+    </message>
+    <message>
+        <source>Automatic backups</source>
+        <translation>自动备份</translation>
+    </message>
+    <message>
+        <source>Keep only the newest</source>
+        <translation>仅保留最新的</translation>
+    </message>
+    <message>
+        <source>Number of archives to keep</source>
+        <translation>要保留的压缩包数量</translation>
+    </message>
+    <message>
+        <source>archives</source>
+        <translation>个压缩包</translation>
+    </message>
+    <message>
+        <source>Back up every day</source>
+        <translation>每天备份</translation>
+    </message>
+    <message>
+        <source>Once a day, when a savegame changed, a new archive in the backup folder; a day the computer was off is made up for later</source>
+        <translation>每天一次，如有存档发生变化，则在备份文件夹中创建新压缩包；电脑关机而错过的日子会在之后补上</translation>
+    </message>
+    <message>
+        <source>Not available here: %1</source>
+        <translation>此处不可用：%1</translation>
+    </message>
+    <message>
+        <source>Unable to turn the daily backup on</source>
+        <translation>无法开启每日备份</translation>
+    </message>
+    <message>
+        <source>Unable to turn the daily backup off</source>
+        <translation>无法关闭每日备份</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "core/platform/DailySchedule.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -55,19 +56,51 @@ QString WindowsCommandLine(const QStringList &arguments)
     return quoted.join(u' ');
 }
 
-QString Text(const std::wstring &text)
+// The failed step in the player's language, with the system's own words and the code.
+QString Text(const TSchedulerFailure &failure)
 {
-    return QString::fromStdWString(text);
+    //: Where Windows has no words for a failure; its code follows in brackets.
+    const QString words = failure.SystemText.empty() ? QCoreApplication::translate("Core", "error")
+                                                     : QString::fromStdWString(failure.SystemText);
+    const QString said =
+        QStringLiteral("%1 (0x%2)")
+            .arg(words)
+            .arg(QString::number(quint32(failure.Result), 16).toUpper().rightJustified(8, QLatin1Char('0')));
+    switch (failure.Step) {
+    case TSchedulerStep::UseCom:
+        return QCoreApplication::translate("Core", "Cannot use COM: %1").arg(said);
+    case TSchedulerStep::Start:
+        return QCoreApplication::translate("Core", "Cannot start the Task Scheduler: %1").arg(said);
+    case TSchedulerStep::Connect:
+        return QCoreApplication::translate("Core", "Cannot connect to the Task Scheduler: %1").arg(said);
+    case TSchedulerStep::OpenRootFolder:
+        return QCoreApplication::translate("Core", "Cannot open the Task Scheduler's root folder: %1").arg(said);
+    case TSchedulerStep::NewTask:
+        return QCoreApplication::translate("Core", "Cannot make a new task: %1").arg(said);
+    case TSchedulerStep::StartAfterMissed:
+        return QCoreApplication::translate("Core", "Cannot have the task start after a missed start: %1").arg(said);
+    case TSchedulerStep::DailyStart:
+        return QCoreApplication::translate("Core", "Cannot give the task its daily start: %1").arg(said);
+    case TSchedulerStep::Program:
+        return QCoreApplication::translate("Core", "Cannot give the task its program: %1").arg(said);
+    case TSchedulerStep::ReadTask:
+        return QCoreApplication::translate("Core", "Cannot read the task: %1").arg(said);
+    case TSchedulerStep::Register:
+        return QCoreApplication::translate("Core", "Cannot register the task: %1").arg(said);
+    case TSchedulerStep::Delete:
+        return QCoreApplication::translate("Core", "Cannot delete the task: %1").arg(said);
+    }
+    return said;
 }
 } // namespace
 
 bool TDailySchedule::IsAvailable(QString *reason) const
 {
-    std::wstring why;
+    TSchedulerFailure why;
     if (TaskSchedulerAvailable(&why))
         return true;
     if (reason)
-        *reason = QStringLiteral("The Task Scheduler cannot be reached: %1").arg(Text(why));
+        *reason = QCoreApplication::translate("Core", "The Task Scheduler cannot be reached: %1").arg(Text(why));
     return false;
 }
 
@@ -78,7 +111,7 @@ bool TDailySchedule::IsOn() const
 
 bool TDailySchedule::TurnOn(QString *error) const
 {
-    std::wstring why;
+    TSchedulerFailure why;
     const TSchedulerTask task{fTask.Name.toStdWString(), fTask.Description.toStdWString(),
                               QDir::toNativeSeparators(fTask.Program).toStdWString(),
                               WindowsCommandLine(fTask.Arguments).toStdWString(),
@@ -92,7 +125,7 @@ bool TDailySchedule::TurnOn(QString *error) const
 
 bool TDailySchedule::TurnOff(QString *error) const
 {
-    std::wstring why;
+    TSchedulerFailure why;
     if (TaskSchedulerDelete(fTask.Name.toStdWString(), &why))
         return true;
     if (error)
@@ -129,7 +162,7 @@ TSystemctlRun RunSystemctl(const QStringList &arguments, bool clientSide)
     TSystemctlRun run;
     const QString program = SystemctlProgram();
     if (program.isEmpty()) {
-        run.Err = QStringLiteral("systemctl was not found");
+        run.Err = QCoreApplication::translate("Core", "systemctl was not found");
         return run;
     }
     QProcess process;
@@ -146,7 +179,7 @@ TSystemctlRun RunSystemctl(const QStringList &arguments, bool clientSide)
     if (!process.waitForFinished(SystemctlTimeoutMs)) {
         process.kill();
         process.waitForFinished();
-        run.Err = QStringLiteral("systemctl did not answer");
+        run.Err = QCoreApplication::translate("Core", "systemctl did not answer");
         return run;
     }
     run.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -245,7 +278,7 @@ bool WriteUnit(const QString &path, const QByteArray &contents, QString *error)
     if ((existing.exists() || existing.isSymLink()) && !IsOurs(path))
         return true;
     if (!QDir().mkpath(existing.absolutePath())) {
-        *error = QStringLiteral("Cannot create the folder \"%1\"").arg(existing.absolutePath());
+        *error = QCoreApplication::translate("Core", "Cannot create the folder \"%1\"").arg(existing.absolutePath());
         return false;
     }
     return ReplaceFileWith(path, contents, error);
@@ -257,7 +290,7 @@ QString Complaint(const TSystemctlRun &run)
     const QString last = run.Err.section(u'\n', -1).trimmed();
     if (!last.isEmpty())
         return last;
-    return QStringLiteral("systemctl ended with code %1").arg(run.ExitCode);
+    return QCoreApplication::translate("Core", "systemctl ended with code %1").arg(run.ExitCode);
 }
 } // namespace
 
@@ -294,10 +327,11 @@ bool TDailySchedule::IsAvailable(QString *reason) const
 {
     QString why;
     if (SystemctlProgram().isEmpty())
-        why = QStringLiteral("systemd's systemctl was not found, so there is no user manager to run it daily");
+        why = QCoreApplication::translate(
+            "Core", "systemd's systemctl was not found, so there is no user manager to run it daily");
     else if (!QDir::isAbsolutePath(fTask.Program) || !IsSafeForSystemd(fTask.Program))
-        why = QStringLiteral("systemd cannot start a program whose path holds quotes, backslashes or control "
-                             "characters: %1")
+        why = QCoreApplication::translate("Core", "systemd cannot start a program whose path holds quotes, "
+                                                  "backslashes or control characters: %1")
                   .arg(fTask.Program);
     if (reason)
         *reason = why;

@@ -85,34 +85,28 @@ private:
     BSTR fText = nullptr;
 };
 
-// The system's words for a failure, with its code.
-std::wstring ErrorText(const wchar_t *what, HRESULT result)
+// The system's words for a failure, without the final full stop.
+std::wstring SystemText(HRESULT result)
 {
     wchar_t *message = nullptr;
     const DWORD length =
         FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                        nullptr, DWORD(result), 0, reinterpret_cast<wchar_t *>(&message), 0, nullptr);
-    std::wstring text = what;
-    text += L": ";
+    std::wstring said;
     if (length > 0 && message) {
-        std::wstring said(message, length);
+        said.assign(message, length);
         while (!said.empty() &&
                (said.back() == L'\n' || said.back() == L'\r' || said.back() == L' ' || said.back() == L'.'))
             said.pop_back();
-        text += said;
-    } else {
-        text += L"error";
     }
     LocalFree(message);
-    wchar_t code[16];
-    std::swprintf(code, 16, L" (0x%08lX)", static_cast<unsigned long>(result));
-    return text + code;
+    return said;
 }
 
-bool Fail(std::wstring *error, const wchar_t *what, HRESULT result)
+bool Fail(TSchedulerFailure *error, TSchedulerStep step, HRESULT result)
 {
     if (error)
-        *error = ErrorText(what, result);
+        *error = {step, SystemText(result), long(result)};
     return false;
 }
 
@@ -124,18 +118,18 @@ VARIANT Empty()
 }
 
 // The service, connected to this computer as the current user, and its root folder.
-HRESULT OpenRoot(TCom<ITaskService> &service, TCom<ITaskFolder> &root, const wchar_t **step)
+HRESULT OpenRoot(TCom<ITaskService> &service, TCom<ITaskFolder> &root, TSchedulerStep *step)
 {
-    *step = L"Cannot start the Task Scheduler";
+    *step = TSchedulerStep::Start;
     HRESULT result =
         CoCreateInstance(CLSID_TaskScheduler, nullptr, CLSCTX_INPROC_SERVER, IID_ITaskService, service.OutVoid());
     if (FAILED(result))
         return result;
-    *step = L"Cannot connect to the Task Scheduler";
+    *step = TSchedulerStep::Connect;
     result = service->Connect(Empty(), Empty(), Empty(), Empty());
     if (FAILED(result))
         return result;
-    *step = L"Cannot open the Task Scheduler's root folder";
+    *step = TSchedulerStep::OpenRootFolder;
     const TBstr folder(L"\\");
     return service->GetFolder(folder, root.Out());
 }
@@ -156,11 +150,12 @@ std::wstring TodayAtNoon()
     return text;
 }
 
-bool Define(ITaskService *service, const TSchedulerTask &task, TCom<ITaskDefinition> &definition, std::wstring *error)
+bool Define(ITaskService *service, const TSchedulerTask &task, TCom<ITaskDefinition> &definition,
+            TSchedulerFailure *error)
 {
     HRESULT result = service->NewTask(0, definition.Out());
     if (FAILED(result))
-        return Fail(error, L"Cannot make a new task", result);
+        return Fail(error, TSchedulerStep::NewTask, result);
 
     TCom<IRegistrationInfo> registration;
     if (SUCCEEDED(definition->get_RegistrationInfo(registration.Out()))) {
@@ -180,7 +175,7 @@ bool Define(ITaskService *service, const TSchedulerTask &task, TCom<ITaskDefinit
     if (SUCCEEDED(result))
         result = settings->put_StartWhenAvailable(VARIANT_TRUE);
     if (FAILED(result))
-        return Fail(error, L"Cannot have the task start after a missed start", result);
+        return Fail(error, TSchedulerStep::StartAfterMissed, result);
     // A laptop backs up on its battery too.
     settings->put_DisallowStartIfOnBatteries(VARIANT_FALSE);
     settings->put_StopIfGoingOnBatteries(VARIANT_FALSE);
@@ -198,7 +193,7 @@ bool Define(ITaskService *service, const TSchedulerTask &task, TCom<ITaskDefinit
     if (SUCCEEDED(result))
         result = daily->put_DaysInterval(1);
     if (FAILED(result))
-        return Fail(error, L"Cannot give the task its daily start", result);
+        return Fail(error, TSchedulerStep::DailyStart, result);
 
     TCom<IActionCollection> actions;
     TCom<IAction> action;
@@ -215,7 +210,7 @@ bool Define(ITaskService *service, const TSchedulerTask &task, TCom<ITaskDefinit
     if (SUCCEEDED(result) && !task.WorkingFolder.empty())
         result = exec->put_WorkingDirectory(TBstr(task.WorkingFolder));
     if (FAILED(result))
-        return Fail(error, L"Cannot give the task its program", result);
+        return Fail(error, TSchedulerStep::Program, result);
     return true;
 }
 
@@ -252,27 +247,27 @@ void ReadTrigger(ITaskDefinition *definition, TSchedulerTaskState *state)
 }
 } // namespace
 
-bool TaskSchedulerAvailable(std::wstring *reason)
+bool TaskSchedulerAvailable(TSchedulerFailure *reason)
 {
     const TComScope com;
     if (!com.Usable())
-        return Fail(reason, L"Cannot use COM", com.Result());
+        return Fail(reason, TSchedulerStep::UseCom, com.Result());
     TCom<ITaskService> service;
     TCom<ITaskFolder> root;
-    const wchar_t *step = L"";
+    TSchedulerStep step = TSchedulerStep::Start;
     const HRESULT result = OpenRoot(service, root, &step);
     return SUCCEEDED(result) || Fail(reason, step, result);
 }
 
-bool TaskSchedulerRead(const std::wstring &name, TSchedulerTaskState *state, std::wstring *error)
+bool TaskSchedulerRead(const std::wstring &name, TSchedulerTaskState *state, TSchedulerFailure *error)
 {
     *state = TSchedulerTaskState();
     const TComScope com;
     if (!com.Usable())
-        return Fail(error, L"Cannot use COM", com.Result());
+        return Fail(error, TSchedulerStep::UseCom, com.Result());
     TCom<ITaskService> service;
     TCom<ITaskFolder> root;
-    const wchar_t *step = L"";
+    TSchedulerStep step = TSchedulerStep::Start;
     HRESULT result = OpenRoot(service, root, &step);
     if (FAILED(result))
         return Fail(error, step, result);
@@ -281,7 +276,7 @@ bool TaskSchedulerRead(const std::wstring &name, TSchedulerTaskState *state, std
     if (IsMissing(result))
         return true;
     if (FAILED(result))
-        return Fail(error, L"Cannot read the task", result);
+        return Fail(error, TSchedulerStep::ReadTask, result);
     state->Exists = true;
     VARIANT_BOOL enabled = VARIANT_FALSE;
     state->Enabled = SUCCEEDED(task->get_Enabled(&enabled)) && enabled != VARIANT_FALSE;
@@ -309,14 +304,14 @@ bool TaskSchedulerHasTask(const std::wstring &name)
     return TaskSchedulerRead(name, &state, nullptr) && state.Exists && state.Enabled;
 }
 
-bool TaskSchedulerRegister(const TSchedulerTask &task, std::wstring *error)
+bool TaskSchedulerRegister(const TSchedulerTask &task, TSchedulerFailure *error)
 {
     const TComScope com;
     if (!com.Usable())
-        return Fail(error, L"Cannot use COM", com.Result());
+        return Fail(error, TSchedulerStep::UseCom, com.Result());
     TCom<ITaskService> service;
     TCom<ITaskFolder> root;
-    const wchar_t *step = L"";
+    TSchedulerStep step = TSchedulerStep::Start;
     HRESULT result = OpenRoot(service, root, &step);
     if (FAILED(result))
         return Fail(error, step, result);
@@ -328,23 +323,23 @@ bool TaskSchedulerRegister(const TSchedulerTask &task, std::wstring *error)
     result = root->RegisterTaskDefinition(TBstr(task.Name), definition.Get(), TASK_CREATE_OR_UPDATE, Empty(), Empty(),
                                           TASK_LOGON_INTERACTIVE_TOKEN, Empty(), registered.Out());
     if (FAILED(result))
-        return Fail(error, L"Cannot register the task", result);
+        return Fail(error, TSchedulerStep::Register, result);
     return true;
 }
 
-bool TaskSchedulerDelete(const std::wstring &name, std::wstring *error)
+bool TaskSchedulerDelete(const std::wstring &name, TSchedulerFailure *error)
 {
     const TComScope com;
     if (!com.Usable())
-        return Fail(error, L"Cannot use COM", com.Result());
+        return Fail(error, TSchedulerStep::UseCom, com.Result());
     TCom<ITaskService> service;
     TCom<ITaskFolder> root;
-    const wchar_t *step = L"";
+    TSchedulerStep step = TSchedulerStep::Start;
     HRESULT result = OpenRoot(service, root, &step);
     if (FAILED(result))
         return Fail(error, step, result);
     result = root->DeleteTask(TBstr(name), 0);
     if (SUCCEEDED(result) || IsMissing(result))
         return true;
-    return Fail(error, L"Cannot delete the task", result);
+    return Fail(error, TSchedulerStep::Delete, result);
 }

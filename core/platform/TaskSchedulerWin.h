@@ -26,14 +26,39 @@ struct TSchedulerTaskState
     std::wstring Arguments;
 };
 
+// The step of a call that failed. This side has no translations: the caller words the
+// step in the player's language.
+enum class TSchedulerStep {
+    UseCom,
+    Start,
+    Connect,
+    OpenRootFolder,
+    NewTask,
+    StartAfterMissed,
+    DailyStart,
+    Program,
+    ReadTask,
+    Register,
+    Delete,
+};
+
+// Why a call failed: the step, the system's own words for the failure (already in the
+// system's language; empty where it has none) and its code.
+struct TSchedulerFailure
+{
+    TSchedulerStep Step = TSchedulerStep::UseCom;
+    std::wstring SystemText;
+    long Result = 0; // the HRESULT
+};
+
 // Whether the Task Scheduler can be reached; when not, why.
-bool TaskSchedulerAvailable(std::wstring *reason);
+bool TaskSchedulerAvailable(TSchedulerFailure *reason);
 // The task as registered; false, with the reason, when the Task Scheduler cannot say.
-bool TaskSchedulerRead(const std::wstring &name, TSchedulerTaskState *state, std::wstring *error);
+bool TaskSchedulerRead(const std::wstring &name, TSchedulerTaskState *state, TSchedulerFailure *error);
 // Registered and enabled.
 bool TaskSchedulerHasTask(const std::wstring &name);
 // Creates the task, or replaces one of that name: daily, started as soon as possible
 // after a missed start, as the logged-on user without raised rights, on batteries too.
-bool TaskSchedulerRegister(const TSchedulerTask &task, std::wstring *error);
+bool TaskSchedulerRegister(const TSchedulerTask &task, TSchedulerFailure *error);
 // Deletes it; a task that is not there is no failure.
-bool TaskSchedulerDelete(const std::wstring &name, std::wstring *error);
+bool TaskSchedulerDelete(const std::wstring &name, TSchedulerFailure *error);
