@@ -130,8 +130,16 @@ QString tst_Translations::Install(int edition) const
 QProcessEnvironment tst_Translations::Environment(const QString &language) const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name :
-         {"DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+#ifdef Q_OS_WIN
+    // The language is Windows' own setting; the environment stays as it is, since under
+    // Wine a plain C locale would also lose every file name outside ASCII.
+    Q_UNUSED(language);
+#else
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        environment.remove(QString::fromLatin1(name));
+    // No display and no session bus: the window runs offscreen. (Under Wine the display is
+    // how the window program reaches the screen at all.)
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"})
         environment.remove(QString::fromLatin1(name));
     if (language == "C") {
         environment.insert("LANG", "C");
@@ -140,6 +148,7 @@ QProcessEnvironment tst_Translations::Environment(const QString &language) const
         environment.insert("LANG", "C.UTF-8");
         environment.insert("LANGUAGE", language);
     }
+#endif
 #ifdef Q_OS_WIN
     environment.insert("PATH", QDir::toNativeSeparators(QFileInfo(QStringLiteral(CORVANE_PROGRAM2)).absolutePath()) +
                                    u';' + environment.value("PATH"));
@@ -158,6 +167,12 @@ void tst_Translations::theWindowSpeaksTheLanguage_data()
 
 void tst_Translations::theWindowSpeaksTheLanguage()
 {
+#ifdef Q_OS_WIN
+    // Under Wine the dialog-answering plugin writes nothing from a window program this suite
+    // starts (tst_Startup's does); scripts/test-windows looks at the window in English and
+    // in a German prefix instead.
+    QSKIP("the window's language is checked by scripts/test-windows");
+#endif
     QFETCH(QString, language);
     QFETCH(int, edition);
     TLanguageTexts texts = TextsOf(language);
@@ -172,8 +187,15 @@ void tst_Translations::theWindowSpeaksTheLanguage()
     const QString log = fHome->Path() + "/dialogs.log";
 
     QProcessEnvironment environment = Environment(language);
+#ifdef Q_OS_WIN
+    // The platform of a player's Windows, its plugins found where the build put them.
+    environment.insert("QT_PLUGIN_PATH", QDir::toNativeSeparators(QStringLiteral(CORVANE_TEST_PLUGINS)) + u';' +
+                                             QDir::toNativeSeparators(QFileInfo(program).absolutePath()));
+    environment.remove("QT_QPA_PLATFORM");
+#else
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("QT_PLUGIN_PATH", QStringLiteral(CORVANE_TEST_PLUGINS));
+#endif
     environment.insert("QT_QPA_GENERIC_PLUGINS", "corvaneanswerdialogs");
     environment.insert("CORVANE_DIALOG_LOG", log);
     environment.insert("CORVANE_DIALOG_BUTTONS", "1");
@@ -262,9 +284,11 @@ void tst_Translations::theCommandLineSpeaksTheLanguage()
     const QString archive = QString::fromUtf8(out).trimmed();
     QVERIFY2(QFile::remove(QDir(folder).filePath(name)), qPrintable(folder));
     QCOMPARE(run({"--restore", archive, "--dry-run"}, &out, &err), 0);
-    QCOMPARE(QString::fromUtf8(out), "restore\t" + name + "\tMissing\n");
+    // Lines end as the system's text files do.
+    QCOMPARE(QString::fromUtf8(out).remove(u'\r'), "restore\t" + name + "\tMissing\n");
     QCOMPARE(run({"--list", "--json"}, &out, &err), 0);
-    QVERIFY2(out.startsWith("{\n    \"folder\":") || out.startsWith("{\"folder\":"), out.constData());
+    const QByteArray json = QByteArray(out).replace("\r\n", "\n");
+    QVERIFY2(json.startsWith("{\n    \"folder\":") || json.startsWith("{\"folder\":"), json.constData());
 }
 
 QTEST_MAIN(tst_Translations)
