@@ -167,12 +167,6 @@ void tst_Translations::theWindowSpeaksTheLanguage_data()
 
 void tst_Translations::theWindowSpeaksTheLanguage()
 {
-#ifdef Q_OS_WIN
-    // Under Wine the dialog-answering plugin writes nothing from a window program this suite
-    // starts (tst_Startup's does); scripts/test-windows looks at the window in English and
-    // in a German prefix instead.
-    QSKIP("the window's language is checked by scripts/test-windows");
-#endif
     QFETCH(QString, language);
     QFETCH(int, edition);
     TLanguageTexts texts = TextsOf(language);
@@ -189,8 +183,9 @@ void tst_Translations::theWindowSpeaksTheLanguage()
     QProcessEnvironment environment = Environment(language);
 #ifdef Q_OS_WIN
     // The platform of a player's Windows, its plugins found where the build put them.
-    environment.insert("QT_PLUGIN_PATH", QDir::toNativeSeparators(QStringLiteral(CORVANE_TEST_PLUGINS)) + u';' +
-                                             QDir::toNativeSeparators(QFileInfo(program).absolutePath()));
+    environment.insert("QT_PLUGIN_PATH",
+                       QDir::toNativeSeparators(QStringLiteral(CORVANE_TEST_PLUGINS)) + u';' +
+                           QDir::toNativeSeparators(QFileInfo(QStringLiteral(CORVANE_PROGRAM2)).absolutePath()));
     environment.remove("QT_QPA_PLATFORM");
 #else
     environment.insert("QT_QPA_PLATFORM", "offscreen");
@@ -229,9 +224,12 @@ void tst_Translations::theWindowSpeaksTheLanguage()
             window = line;
     QVERIFY2(window.startsWith("shown TEcranMain \"" + texts.Title + "\": "), qPrintable(all));
     QVERIFY2(window.contains(texts.FolderLabel) && window.contains(texts.TotalLabel), qPrintable(window));
-    // Qt's own dialog: its buttons in the language too.
+    // Qt's own dialog: its buttons in the language too. (Windows shows its own file dialog,
+    // in its own language, with no buttons of Qt's.)
     QVERIFY2(!dialogButtons.isEmpty(), qPrintable(all));
+#ifndef Q_OS_WIN
     QVERIFY2(dialogButtons.contains(texts.QtCancel), qPrintable(dialogButtons));
+#endif
     if (language == "C") {
         // Exactly today's English: the labels in the order the window holds them.
         QCOMPARE(window, QStringLiteral("shown TEcranMain \"%1 savegame manager v0.8\": %1 savegame directory | "
