@@ -1,6 +1,7 @@
 #include "core/platform/AppContext.h"
 #include "tests/support/DialogAnswerer.h"
 #include "tests/support/FileTools.h"
+#include "tests/support/PlayerStandIn.h"
 #include "tests/support/SaveFolderBuilder.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/WindowTools.h"
@@ -64,14 +65,11 @@ void tst_Startup::settingsFolderFailureEndsTheProgram()
     const QString config = home.Path() + "/gone/config";
     const QString log = home.Path() + "/dialogs.log";
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // A player's stand-in inside the program answers its dialogs and notes its windows.
+    QProcessEnvironment environment =
+        WithPlayerStandIn(QProcessEnvironment::systemEnvironment(), QStringLiteral(CORVANE_PROGRAM), log);
     environment.insert("HOME", home.Path());
     environment.insert("XDG_CONFIG_HOME", config);
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    // A player's stand-in inside the program answers its dialogs and notes its windows.
-    environment.insert("QT_PLUGIN_PATH", QStringLiteral(CORVANE_TEST_PLUGINS));
-    environment.insert("QT_QPA_GENERIC_PLUGINS", "corvaneanswerdialogs");
-    environment.insert("CORVANE_DIALOG_LOG", log);
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -151,23 +149,12 @@ void tst_Startup::endsWhenTheWindowClosesAfterABackup()
                                  "\nisNoConfirm=1\n" + settings));
     const QString log = home.Path() + "/dialogs.log";
     const QFileInfo built(QStringLiteral(CORVANE_PROGRAM));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("CORVANE_DIALOG_LOG", log);
+    QProcessEnvironment environment =
+        WithPlayerStandIn(QProcessEnvironment::systemEnvironment(), built.filePath(), log);
     environment.insert("CORVANE_PLAYER_STEPS", "ButtonSelectAll,ButtonBackup,close");
-    environment.insert("QT_QPA_GENERIC_PLUGINS", "corvaneanswerdialogs");
     const QString program = home.ProgramDir() + u'/' + built.fileName();
     QVERIFY(QFile::copy(built.filePath(), program));
     home.InstallNoPreview();
-#ifdef Q_OS_WIN
-    // With the platform of a player's Windows, found with the DLLs where the build put them.
-    const QString bin = QDir::toNativeSeparators(built.absolutePath());
-    environment.insert("PATH", bin + u';' + environment.value("PATH"));
-    environment.insert("QT_PLUGIN_PATH", QDir::toNativeSeparators(QStringLiteral(CORVANE_TEST_PLUGINS)) + u';' + bin);
-    environment.remove("QT_QPA_PLATFORM");
-#else
-    environment.insert("QT_PLUGIN_PATH", QStringLiteral(CORVANE_TEST_PLUGINS));
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-#endif
     TSaveFolderBuilder saves(home.DetectedSaveDir(2));
 
     for (int round = 1; round <= 10; ++round) {

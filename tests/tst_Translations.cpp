@@ -1,4 +1,5 @@
 #include "tests/support/FileTools.h"
+#include "tests/support/PlayerStandIn.h"
 #include "tests/support/SaveFolderBuilder.h"
 #include "tests/support/TempHome.h"
 
@@ -180,19 +181,7 @@ void tst_Translations::theWindowSpeaksTheLanguage()
     QVERIFY(!program.isEmpty());
     const QString log = fHome->Path() + "/dialogs.log";
 
-    QProcessEnvironment environment = Environment(language);
-#ifdef Q_OS_WIN
-    // The platform of a player's Windows, its plugins found where the build put them.
-    environment.insert("QT_PLUGIN_PATH",
-                       QDir::toNativeSeparators(QStringLiteral(CORVANE_TEST_PLUGINS)) + u';' +
-                           QDir::toNativeSeparators(QFileInfo(QStringLiteral(CORVANE_PROGRAM2)).absolutePath()));
-    environment.remove("QT_QPA_PLATFORM");
-#else
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("QT_PLUGIN_PATH", QStringLiteral(CORVANE_TEST_PLUGINS));
-#endif
-    environment.insert("QT_QPA_GENERIC_PLUGINS", "corvaneanswerdialogs");
-    environment.insert("CORVANE_DIALOG_LOG", log);
+    QProcessEnvironment environment = WithPlayerStandIn(Environment(language), QStringLiteral(CORVANE_PROGRAM2), log);
     environment.insert("CORVANE_DIALOG_BUTTONS", "1");
     // "Restore backup" opens Qt's own file dialog for the archive.
     environment.insert("CORVANE_DIALOG_CLICK", "ButtonRestore");

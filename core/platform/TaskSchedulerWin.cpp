@@ -117,22 +117,30 @@ VARIANT Empty()
     return value;
 }
 
-// The service, connected to this computer as the current user, and its root folder.
-HRESULT OpenRoot(TCom<ITaskService> &service, TCom<ITaskFolder> &root, TSchedulerStep *step)
+// COM for this thread, the service connected to this computer as the current user, and
+// its root folder, for one call. Members go in reverse order: COM last.
+struct TScheduler
 {
-    *step = TSchedulerStep::Start;
-    HRESULT result =
-        CoCreateInstance(CLSID_TaskScheduler, nullptr, CLSCTX_INPROC_SERVER, IID_ITaskService, service.OutVoid());
-    if (FAILED(result))
-        return result;
-    *step = TSchedulerStep::Connect;
-    result = service->Connect(Empty(), Empty(), Empty(), Empty());
-    if (FAILED(result))
-        return result;
-    *step = TSchedulerStep::OpenRootFolder;
-    const TBstr folder(L"\\");
-    return service->GetFolder(folder, root.Out());
-}
+    TComScope Com;
+    TCom<ITaskService> Service;
+    TCom<ITaskFolder> Root;
+
+    bool Open(TSchedulerFailure *error)
+    {
+        if (!Com.Usable())
+            return Fail(error, TSchedulerStep::UseCom, Com.Result());
+        HRESULT result =
+            CoCreateInstance(CLSID_TaskScheduler, nullptr, CLSCTX_INPROC_SERVER, IID_ITaskService, Service.OutVoid());
+        if (FAILED(result))
+            return Fail(error, TSchedulerStep::Start, result);
+        result = Service->Connect(Empty(), Empty(), Empty(), Empty());
+        if (FAILED(result))
+            return Fail(error, TSchedulerStep::Connect, result);
+        const TBstr folder(L"\\");
+        result = Service->GetFolder(folder, Root.Out());
+        return SUCCEEDED(result) || Fail(error, TSchedulerStep::OpenRootFolder, result);
+    }
+};
 
 bool IsMissing(HRESULT result)
 {
@@ -249,30 +257,18 @@ void ReadTrigger(ITaskDefinition *definition, TSchedulerTaskState *state)
 
 bool TaskSchedulerAvailable(TSchedulerFailure *reason)
 {
-    const TComScope com;
-    if (!com.Usable())
-        return Fail(reason, TSchedulerStep::UseCom, com.Result());
-    TCom<ITaskService> service;
-    TCom<ITaskFolder> root;
-    TSchedulerStep step = TSchedulerStep::Start;
-    const HRESULT result = OpenRoot(service, root, &step);
-    return SUCCEEDED(result) || Fail(reason, step, result);
+    TScheduler scheduler;
+    return scheduler.Open(reason);
 }
 
 bool TaskSchedulerRead(const std::wstring &name, TSchedulerTaskState *state, TSchedulerFailure *error)
 {
     *state = TSchedulerTaskState();
-    const TComScope com;
-    if (!com.Usable())
-        return Fail(error, TSchedulerStep::UseCom, com.Result());
-    TCom<ITaskService> service;
-    TCom<ITaskFolder> root;
-    TSchedulerStep step = TSchedulerStep::Start;
-    HRESULT result = OpenRoot(service, root, &step);
-    if (FAILED(result))
-        return Fail(error, step, result);
+    TScheduler scheduler;
+    if (!scheduler.Open(error))
+        return false;
     TCom<IRegisteredTask> task;
-    result = root->GetTask(TBstr(name), task.Out());
+    const HRESULT result = scheduler.Root->GetTask(TBstr(name), task.Out());
     if (IsMissing(result))
         return true;
     if (FAILED(result))
@@ -306,22 +302,17 @@ bool TaskSchedulerHasTask(const std::wstring &name)
 
 bool TaskSchedulerRegister(const TSchedulerTask &task, TSchedulerFailure *error)
 {
-    const TComScope com;
-    if (!com.Usable())
-        return Fail(error, TSchedulerStep::UseCom, com.Result());
-    TCom<ITaskService> service;
-    TCom<ITaskFolder> root;
-    TSchedulerStep step = TSchedulerStep::Start;
-    HRESULT result = OpenRoot(service, root, &step);
-    if (FAILED(result))
-        return Fail(error, step, result);
+    TScheduler scheduler;
+    if (!scheduler.Open(error))
+        return false;
     TCom<ITaskDefinition> definition;
-    if (!Define(service.Get(), task, definition, error))
+    if (!Define(scheduler.Service.Get(), task, definition, error))
         return false;
     // No user and no password: the task is the current user's, run while that user is logged on.
     TCom<IRegisteredTask> registered;
-    result = root->RegisterTaskDefinition(TBstr(task.Name), definition.Get(), TASK_CREATE_OR_UPDATE, Empty(), Empty(),
-                                          TASK_LOGON_INTERACTIVE_TOKEN, Empty(), registered.Out());
+    const HRESULT result =
+        scheduler.Root->RegisterTaskDefinition(TBstr(task.Name), definition.Get(), TASK_CREATE_OR_UPDATE, Empty(),
+                                               Empty(), TASK_LOGON_INTERACTIVE_TOKEN, Empty(), registered.Out());
     if (FAILED(result))
         return Fail(error, TSchedulerStep::Register, result);
     return true;
@@ -329,16 +320,10 @@ bool TaskSchedulerRegister(const TSchedulerTask &task, TSchedulerFailure *error)
 
 bool TaskSchedulerDelete(const std::wstring &name, TSchedulerFailure *error)
 {
-    const TComScope com;
-    if (!com.Usable())
-        return Fail(error, TSchedulerStep::UseCom, com.Result());
-    TCom<ITaskService> service;
-    TCom<ITaskFolder> root;
-    TSchedulerStep step = TSchedulerStep::Start;
-    HRESULT result = OpenRoot(service, root, &step);
-    if (FAILED(result))
-        return Fail(error, step, result);
-    result = root->DeleteTask(TBstr(name), 0);
+    TScheduler scheduler;
+    if (!scheduler.Open(error))
+        return false;
+    const HRESULT result = scheduler.Root->DeleteTask(TBstr(name), 0);
     if (SUCCEEDED(result) || IsMissing(result))
         return true;
     return Fail(error, TSchedulerStep::Delete, result);
