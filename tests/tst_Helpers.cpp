@@ -8,6 +8,7 @@
 #include "core/UnitSaveName.h"
 #include "core/UnitSaveScan.h"
 #include "core/UnitSizeText.h"
+#include "tests/support/FileTools.h"
 
 #include <QDir>
 #include <QFile>
@@ -226,7 +227,7 @@ void tst_Helpers::keptSizesFollowTheDisk_data()
 }
 
 // A kept total is what fresh reads give, whatever changed since the last one, and it is
-// asked for at once: nothing waits for the notices.
+// asked for at once: nothing waits for the notices, but for Wine's server to pass them on.
 void tst_Helpers::keptSizesFollowTheDisk()
 {
     QFETCH(QString, change);
@@ -259,6 +260,7 @@ void tst_Helpers::keptSizesFollowTheDisk()
     QCOMPARE(kept.Total(all), before);
     QCOMPARE(kept.Total({0, int(names.size()), -1}), FileSizeOf(folder + '/' + names.at(0)));
 
+    TFolderWatchesTold told(folder);
     if (change == "grown") {
         QVERIFY(write(folder + "/a.sav", 5000));
     } else if (change == "shrunk") {
@@ -267,6 +269,7 @@ void tst_Helpers::keptSizesFollowTheDisk()
         QVERIFY(QFile::remove(folder + "/c.sav"));
     } else if (change == "vanished and back") {
         QVERIFY(QFile::remove(folder + "/c.sav"));
+        told.Wait();
         QCOMPARE(kept.Total(all), before - 3000);
         QVERIFY(write(folder + "/c.sav", 3333));
     } else if (change == "replaced by a rename") {
@@ -295,6 +298,7 @@ void tst_Helpers::keptSizesFollowTheDisk()
         QVERIFY(QFile::remove(folder + "/link.sav"));
         QVERIFY(QFile::link(dir.filePath("Elsewhere/other.sav"), folder + "/link.sav"));
     }
+    told.Wait();
     const quint64 after = TotalFileSize(folder, names);
     QVERIFY(after != before);
     QCOMPARE(kept.Total(all), after);

@@ -3,6 +3,7 @@
 #include "core/platform/AppContext.h"
 #include "core/platform/LongPath.h"
 #include "tests/support/DialogAnswerer.h"
+#include "tests/support/FileTools.h"
 #include "tests/support/MainWindowProbe.h"
 #include "tests/support/NamedPipe.h"
 #include "tests/support/SaveFolderBuilder.h"
@@ -551,20 +552,26 @@ void tst_Selection::totalFollowsTheDisk()
     QVERIFY(Open(Edition2Profile()));
     const QString changed = Caption(1);
     const auto change = [&] {
-        if (newSize < 0) {
-            QVERIFY(QFile::remove(fSaves->Path(changed)));
-        } else if (replaced) {
+        if (newSize < 0)
+            return QFile::remove(fSaves->Path(changed));
+        if (replaced) {
             fSaves->AddFile("other.tmp", newSize);
             std::filesystem::rename(FileSystemPath(fSaves->Path("other.tmp")), FileSystemPath(fSaves->Path(changed)));
         } else {
             fSaves->AddFile(changed, newSize);
         }
+        return true;
     };
-    if (listed)
-        change();
+    TFolderWatchesTold told(fSaves->Folder());
+    if (listed) {
+        QVERIFY(change());
+        told.Wait();
+    }
     ClickBox(1);
-    if (!listed)
-        change();
+    if (!listed) {
+        QVERIFY(change());
+        told.Wait();
+    }
     if (next == "click")
         ClickBox(5);
     else if (next == "code")

@@ -15,6 +15,39 @@ QStringList FolderEntries(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+TFolderWatchesTold::TFolderWatchesTold(const QString &folder)
+{
+#ifdef Q_OS_WIN
+    static const bool wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    if (!wine)
+        return;
+    const HANDLE notice = FindFirstChangeNotificationW(
+        reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(folder).utf16()), FALSE,
+        FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_DIR_NAME | FILE_NOTIFY_CHANGE_ATTRIBUTES |
+            FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE);
+    if (notice != INVALID_HANDLE_VALUE)
+        fNotice = notice;
+#else
+    Q_UNUSED(folder);
+#endif
+}
+
+TFolderWatchesTold::~TFolderWatchesTold()
+{
+#ifdef Q_OS_WIN
+    if (fNotice)
+        FindCloseChangeNotification(fNotice);
+#endif
+}
+
+void TFolderWatchesTold::Wait()
+{
+#ifdef Q_OS_WIN
+    if (fNotice && WaitForSingleObject(fNotice, 3000) == WAIT_OBJECT_0)
+        FindNextChangeNotification(fNotice);
+#endif
+}
+
 bool IsRoot()
 {
 #ifdef Q_OS_WIN
